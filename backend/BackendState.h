@@ -1,0 +1,24 @@
+// File-level state of the backend shared by its source files: the window, the audio handles,
+// the log counter and the one formatting buffer. Only backend code and tests include this.
+#pragma once
+
+#include <vector>
+#include <string>
+#include <GLFW/glfw3.h>
+#include <AL/al.h>
+#include <AL/alc.h>
+#include "backend/VELK_glfw3.h"
+
+extern VELKSys ASys;
+
+extern GLFWwindow* window;
+extern int isFullscreen;
+extern char GameTitleSys[1024];
+extern std::vector<unsigned char> WhiteBlock;
+extern ALCdevice* ALdev;
+extern ALCcontext* ALctx;
+extern ALuint ALsource[AudioSources];
+extern ALuint MusicBuffer[MusicBuffers];
+extern int DebugMessages;
+extern char TempstrSys[1024];
+extern std::string KeyName[KeyNames];

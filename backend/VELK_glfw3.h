@@ -1,0 +1,88 @@
+// The platform backend: the one class that talks to GLFW, OpenGL, OpenAL, stb_vorbis and lodepng.
+// Its single object ASys lives beside the core, which is its only caller. All members are plain
+// public data so the core can read and write them directly.
+#pragma once
+
+#include <string>
+
+// Sizes of the backend's fixed tables.
+constexpr int DrawCommandSize = 30;          // doubles per draw command
+constexpr int DrawListMax = 16666;           // commands in the build list
+constexpr int RenderListMax = 50000;         // commands the render list has room for
+constexpr int ImageSlots = 105;              // image slots 0..104
+constexpr int SFXSlots = 105;                // sound-effect slots 0..104
+constexpr int AudioSources = 32;             // 0..30 effects, 31 music
+constexpr int MusicSource = 31;
+constexpr int MusicBuffers = 4;
+constexpr int PlayKeys = 128;
+constexpr int PointerSlots = 10;
+constexpr int Pads = 4;
+constexpr int VirtualButtons = 16;
+constexpr int KeyNames = 350;
+
+// Fixed numbering of the play-key array Button.
+enum PlayKeyCode {
+    PlayKeyUp = 0, PlayKeyLeft = 3, PlayKeyRight = 5, PlayKeyDown = 8, PlayKeyAction = 10,
+    PlayKeyFocus = 63, PlayKeyF2 = 64, PlayKeyF11 = 65, PlayKeyF10 = 66, PlayKeyF9 = 67,
+    PlayKeyF1 = 68, PlayKeyEnter = 98, PlayKeyEscape = 99, PlayKeyQuit = 100
+};
+
+class VELKSys {
+public:
+    VELKSys();
+
+    // ---- Members (declaration order is the backend's data layout) ----
+    double Draw[DrawListMax * DrawCommandSize + 20];   // build list
+    int DrawTo;
+    float DrawSet[50];                                 // drawing state
+    int CurBlend;
+    int FontImage;
+    float offx, offy;                                  // half extents of the virtual canvas
+    int CanvasWidth, CanvasHeight;                     // framebuffer size in pixels
+    int PolyCount, ObjCount;
+    float ViewWidth;                                   // canvas width in canvas units
+    float ImageScale;                                  // 800 / ViewWidth
+    float Aspect;                                      // framebuffer width / height
+    std::string URLGrabbed;
+    int iFrames[ImageSlots];
+    float iSizeScaled[ImageSlots];
+    int iFramesSquare[ImageSlots];
+    char ScreenshotName[4200];                         // roomy enough for any home folder's path
+    int MusicPlaying, MusicLoop, MusicBufferTo;
+    float MusicSet[10];
+    float MusicVolB;
+    int Button[PlayKeys];
+    float Touch[PointerSlots][10];
+    float Joy[Pads][100];
+    int redef[64][16];
+    float Keyv[128];
+
+    // ---- Start-up, window and shut-down (window.cpp) ----
+    void SysInit(const char* title);
+    void SetScreen(int w, int h);
+    void FlipFull();
+    void Close();
+    void Debuglog(const char* text);
+    char* fstrSys(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Force1920();
+    void HiResRender();
+    bool HasWindow() const;
+
+    // ---- Draw list and renderer (renderer.cpp) ----
+    void RenderBuffer();
+    void RenderSys(float overscan);
+
+    // ---- Images (images.cpp, grabs.cpp, buffers.cpp) ----
+
+    // ---- Input (input.cpp, bindings.cpp) ----
+    void PollInputB(int invertY);
+    void FlushKeys();
+    void InitKeyNames();
+
+    // ---- Sound and music (sound.cpp, music.cpp) ----
+    void ReleaseSoundBuffers();
+
+    // ---- Files (files.cpp) ----
+};
+
+void error_callback(int code, const char* description);

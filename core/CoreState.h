@@ -1,0 +1,19 @@
+// File-level state of the core shared by its source files (the canvas figures, the rate counters,
+// the ring position and the generator state) and the backend object it owns. Core code and tests
+// include this; the game never does.
+#pragma once
+
+#include "backend/VELK_glfw3.h"
+#include "core/Clock.h"
+
+extern VELKSys ASys;
+
+extern int UpdateCountLive, RenderCountLive;
+extern int rw2, rh2;
+extern int iBump;
+extern float ViewScale;
+extern long long GameStartTime;
+extern int DebugToggle, ScreenshotToggle;
+extern int TempstrUse;
+extern int jRand_Seed, jRand_Bit, jRand_Plus, jRand_Count, jRand_Out, jRand_tSeed;
+extern const char jRand_Txt[257];

@@ -1,0 +1,110 @@
+// The game: a one-screen cave flyer written on the framework core. One static object, ThisGame,
+// runs the whole program: start-up, the tick scheduler, the screens and the save files.
+#pragma once
+
+#include <string>
+#include "core/VELKCore.h"
+
+// Screens of the game (GameState) and the overlays shown in their place (Overlay).
+enum GameStates { StateMenu = 0, StateLoadMenu = 1, StateGame = 10, StateLoadGame = 11 };
+enum Overlays {
+    OverlayNone = 0, OverlayOptions = 1, OverlayCredits = 2, OverlayRedefineKeys = 3,
+    OverlayEnterYourName = 4
+};
+
+// Named entries of Opt, the settings (0..99) and progress (100..199) numbers.
+enum OptIndex {
+    OptSFXVolume = 0, OptMusicVolume = 1, OptInvertY = 10, OptSwapButtons = 13, OptOverscan = 20,
+    OptDebugStats = 22, OptLessMotion = 23, OptUserID = 24, OptUserIDCheck = 27, OptName = 50,
+    OptPlays = 100, OptLevelSet = 101, OptWorld = 105, OptScoreUserID = 124,
+    OptScoreUserIDCheck = 127
+};
+
+constexpr int LevelRowWidth = 60;      // cells to a row of LevelMap, whatever the cave's width
+constexpr int LevelRows = 125;         // live rows 0..24, previous 50..74, next 100..124
+constexpr int LevelCellSize = 10;      // floats per cell
+constexpr int ParticleCount = 256;
+constexpr int ParticleSize = 10;
+constexpr int CreditLineCount = 1024;
+
+class MyGame : public VELKCore {
+public:
+    // ---- Shared members ----
+    int GameState;
+    int Overlay;
+    int Paused;
+    int MenuPage;
+    int Difficulty;
+    float LogoZoom;
+    float VirtualW, VirtualH;
+    float TimeScale;
+    int UpdateMills, LastUpdateMills;
+    int PointerDown;
+    int PointerMode;
+    int CogAngle;
+    int Ending;
+    int EndReason;
+    int EndTimer;
+    int KeyLock[100];
+    int TouchLock[100];
+    int Opt[200];
+    float LevelMap[LevelRows * LevelRowWidth * LevelCellSize];
+    float PlayState[1024];
+    float Particles[(ParticleCount + 4) * ParticleSize];
+    int Scoreboards[22000];
+    std::string CreditLines[CreditLineCount];
+
+    // ---- Entry, start-up and scheduler (game.cpp) ----
+    void Launch(const char* path);
+    void Startup(const char* path);
+    void SetHome(const char* path);
+    void GameLoop();
+    void KeepAlive();
+    void Update();
+    void Render();
+    void LoopTarget();
+    void EndSplash();
+    void FlushGame();
+    void LoadMenu();
+    void LockKeys();
+
+    // ---- Loader (loader.cpp) ----
+    void Loader();
+
+    // ---- Play (play.cpp) ----
+    void DoGame();
+    void LoadGame();
+
+    // ---- Pause (pause.cpp) ----
+    void Ingame();
+    void PauseMenu();
+
+    // ---- Menus (menu.cpp) ----
+    void DoMenu();
+
+    // ---- Options (options.cpp) ----
+    void Options();
+
+    // ---- Credits (credits.cpp) ----
+    void Credits();
+    void AddDefaultCredits();
+
+    // ---- Bindings (bindings.cpp) ----
+    void KeyDefaults();
+    void RedefineKeys();
+
+    // ---- Name entry (nameentry.cpp) ----
+    void EnterYourName();
+
+    // ---- Particles (particles.cpp) ----
+    void DoParticles();
+
+    // ---- Scores (scores.cpp) ----
+    void HandleDefaultScoreboards();
+
+    // ---- Save files (saves.cpp) ----
+    void Load();
+    void Save();
+};
+
+extern MyGame ThisGame;

@@ -1,0 +1,238 @@
+// The game's spine: the home folder, the start-up order, the main loop, the tick scheduler,
+// one update and one render, the screen dispatcher, the end-of-game splash and the input latches.
+// Everything reaches the platform through the core.
+#include <cstdio>
+#include <cstring>
+#include "game/MyGame.h"
+
+MyGame ThisGame;
+
+static const char* const GameName = "Bumblesquawk Zib - Beta2";
+static const char* const ScrambleKeyword = "Five quick Zebras jump over 42 lazy Dogs now.";
+
+// ---- Start-up ----
+
+void MyGame::SetHome(const char* path) {
+    const char* cut = nullptr;
+    for (const char* p = path; *p; p++)
+        if (*p == '\\' || *p == '/') cut = p;
+    if (!cut) {
+        snprintf(home, sizeof home, ".");
+        return;
+    }
+    int len = (int)(cut - path);
+    if (len > (int)sizeof home - 1) len = (int)sizeof home - 1;
+    snprintf(home, sizeof home, "%.*s", len, path);
+}
+
+void MyGame::Startup(const char* path) {
+    SetHome(path);
+    Begin(552, GameName);
+    GameVersion = 1;
+    SetKeyword(ScrambleKeyword);
+    Smooth(0);
+    memset(Opt, 0, sizeof Opt);
+    Opt[OptSFXVolume] = 7;
+    Opt[OptMusicVolume] = 7;
+    Opt[OptInvertY] = 1;
+    Opt[OptDebugStats] = 0;
+    Opt[OptLevelSet] = 1;
+    KeyDefaults();
+    LogoZoom = 1.0f;
+    Load();
+    AddDefaultCredits();
+    DebugMode = Opt[OptDebugStats];
+    LoadTo = 1;
+    GameState = StateMenu;
+    Difficulty = 0;
+    MenuPage = 0;
+    Overlay = OverlayNone;
+    FlushGame();
+    NextUpdate = 0;
+    NextRender = 0;
+}
+
+void MyGame::Launch(const char* path) {
+    Startup(path);
+    GameLoop();
+    Save();
+}
+
+void MyGame::GameLoop() {
+    GameBreak = 0;
+    while (GameBreak == 0) KeepAlive();
+    Terminate();
+}
+
+// ---- The scheduler ----
+
+void MyGame::KeepAlive() {
+    SFXVol = Opt[OptSFXVolume] / 10.0f;
+    MusicVol = Opt[OptMusicVolume] / 10.0f;
+    Overscan = Opt[OptOverscan] / 50.0f;
+
+    if (Active == 1) {
+        int step = Paused == 1 ? 32 : 16;
+        if (Mills() >= NextUpdate) {
+            NextUpdate = Mills() + step;
+            Update();
+        }
+        if (Mills() < NextUpdate - 10000) {
+            NextUpdate = Mills() + step;
+            Update();
+        }
+        if (Mills() >= NextRender) {
+            NextRender = Mills() + step;
+            Render();
+        }
+        if (Mills() < NextRender - 10000) {
+            NextRender = Mills() + step;
+            Render();
+        }
+        if (Paused == 0) MusicHandler();
+    }
+
+    // Without the focus the game stands still: poll and render every 150 ms, and sleep.
+    if (Active <= 0) {
+        if (Mills() > NextUpdate) {
+            NextUpdate += 150;
+            PollInput(Opt[OptInvertY]);
+        }
+        if (Mills() < NextUpdate - 10000) {
+            NextUpdate = Mills() + 150;
+            PollInput(Opt[OptInvertY]);
+        }
+        if (Mills() > NextRender) {
+            NextRender += 150;
+            Render();
+        }
+        if (Mills() < NextRender - 10000) {
+            NextRender = Mills() + 150;
+            Render();
+        }
+        Rest(150);
+    }
+}
+
+// ---- One update, one render ----
+
+void MyGame::Update() {
+    PointerDown = mdall();
+    LastUpdateMills = UpdateMills;
+    UpdateMills = Mills();
+    float d = (float)(UpdateMills - LastUpdateMills);
+    if (d > 128) d = 128;
+    if (d < 5) d = 5;
+    TimeScale = d / 16.666666666666668f;
+
+    PollInput(Opt[OptInvertY]);
+    ResetDraw();
+    if (LoadTo >= 1) {
+        Loader();
+        BufferGame();
+        return;
+    }
+    LoopTarget();
+    EndSplash();
+    BufferGame();
+}
+
+void MyGame::Render() { RenderGame(VirtualW, VirtualH); }
+
+void MyGame::LoopTarget() {
+    if (Overlay == OverlayNone) {
+        switch (GameState) {
+        case StateMenu: DoMenu(); break;
+        case StateLoadMenu: LoadMenu(); break;
+        case StateGame:
+            if (Paused == 0) {
+                DoGame();
+                Ingame();
+            }
+            if (Paused == 1) PauseMenu();
+            break;
+        case StateLoadGame: LoadGame(); break;
+        default: break;
+        }
+    }
+    if (Overlay == OverlayOptions) Options();
+    if (Overlay == OverlayCredits) Credits();
+    if (Overlay == OverlayRedefineKeys) RedefineKeys();
+    if (Overlay == OverlayEnterYourName) EnterYourName();
+    DoParticles();
+}
+
+// ---- End-of-game splash ----
+
+void MyGame::EndSplash() {
+    if (Ending != 0) {
+        EndTimer++;
+        if (EndTimer > 120) GameState = StateLoadMenu;
+    }
+    if (Ending == 0 && EndTimer > 0) {
+        EndTimer -= 3;
+        if (EndTimer < 0) EndTimer = 0;
+    }
+    if (EndTimer <= 0) return;
+
+    ResetDraw();
+    int t = EndTimer;
+    float s = 2.0f * t, r = 3.0f * t, a = t / 80.0f + 0.1f;
+    if (a > 0.4f) a = 0.4f;
+    if (s > 120) s = 120;
+    if (Opt[OptLessMotion] == 1) {
+        s = 240;
+        r = 360;
+        a = 0.4f;
+    }
+    float cx = VirtualW / 2, cy = VirtualH / 2;
+    const char* first = EndReason == -1 ? "Quit" : "Game";
+    const char* second = EndReason == -1 ? "Game" : "Over";
+    LockKeys();
+    KeyLock[5] = 50;
+
+    SetCol(128, 128, 0, a);
+    SetRot(Ending != 0 ? r : 360 - r);
+    Rect(cx, cy, 12 * s, 12 * s);
+    SetCol(128, 64, 0, a);
+    SetRot(Ending != 0 ? -r : r - 360);
+    Rect(cx, cy, 10 * s, 10 * s);
+    SetCol(0, 0, 0, a);
+    SetRot(0);
+    Rect(cx, cy, 8 * s, 8 * s);
+
+    ResetDraw();
+    SetSize(1.5f);
+    float o = (EndTimer - 20) * 32.0f;
+    if (o > 0) o = 0;
+    if (Opt[OptLessMotion] == 1) o = 0;
+    Text(VirtualW * 0.4f - o, VirtualH / 2 - 24, first, 1);
+    Text(VirtualW * 0.6f + o, VirtualH / 2 + 24, second, 1);
+}
+
+// ---- Game state ----
+
+void MyGame::FlushGame() {
+    Paused = 0;
+    Ending = 0;
+    EndTimer = 0;
+    memset(LevelMap, 0, sizeof LevelMap);
+    memset(PlayState, 0, sizeof PlayState);
+    memset(Particles, 0, sizeof Particles);
+}
+
+void MyGame::LoadMenu() {
+    HandleDefaultScoreboards();
+    Save();
+    StopMusic();
+    PlaySFX(95, 1.0f);
+    Ending = 0;
+    GameState = StateMenu;
+}
+
+void MyGame::LockKeys() {
+    for (int n = 0; n < 100; n++) {
+        KeyLock[n] = 1;
+        TouchLock[n] = 1;
+    }
+}

@@ -1,0 +1,4 @@
+// On-screen entry of the player's name.
+#include "game/MyGame.h"
+
+void MyGame::EnterYourName() {}

@@ -1,0 +1,4 @@
+// The particle pool: sparks, bits and score numbers.
+#include "game/MyGame.h"
+
+void MyGame::DoParticles() {}

@@ -1,0 +1,5 @@
+// The pause button during play and the pause menu.
+#include "game/MyGame.h"
+
+void MyGame::Ingame() {}
+void MyGame::PauseMenu() {}

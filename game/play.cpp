@@ -1,0 +1,5 @@
+// The play tick and the start of a game.
+#include "game/MyGame.h"
+
+void MyGame::DoGame() {}
+void MyGame::LoadGame() {}

@@ -1,0 +1,4 @@
+// The scoreboards of the level sets.
+#include "game/MyGame.h"
+
+void MyGame::HandleDefaultScoreboards() {}
