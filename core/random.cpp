@@ -73,8 +73,8 @@ int VELKCore::Rand(float n) { return Rand(0, n); }
 float VELKCore::tRnd(float lo, float hi) {
     // Unsigned arithmetic: the clock and the counter grow for the whole run, and the sums wrap
     // instead of overflowing; every table index is folded into 0..255.
-    jRand_tSeed++;
-    unsigned int s = (unsigned int)jRand_tSeed;
+    unsigned int s = (unsigned int)jRand_tSeed + 1u;
+    jRand_tSeed = (int)s;
     unsigned int c = (unsigned int)Mills();
     unsigned int plus = (unsigned int)jRand_Plus;
     unsigned int b = (c + (unsigned int)Mills() + 37171u + 2u * plus) % 256u;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, so tests can run in parallel without sharing a
+# display, a focus or a keyboard. Xvfb picks a free display number itself (-displayfd).
+# With --preload the command alone (never Xvfb) gets GAME_PRELOAD as LD_PRELOAD.
+set -u
+preload=""
+if [ "${1:-}" = "--preload" ]; then preload="${GAME_PRELOAD:-}"; shift; fi
+
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xpid=$!
+read -r -t 20 num <"$fifo"
+rm -f "$fifo"
+if [ -z "${num:-}" ]; then echo "Xvfb did not start"; kill "$xpid" 2>/dev/null; exit 1; fi
+export DISPLAY=":$num"
+
+if [ -n "$preload" ]; then LD_PRELOAD="$preload" "$@"; else "$@"; fi
+rc=$?
+kill "$xpid" 2>/dev/null
+wait "$xpid" 2>/dev/null
+exit $rc
