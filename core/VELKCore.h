@@ -58,6 +58,7 @@ public:
     void Rect(float x, float y, float w, float h);
 
     // ---- Images (images.cpp) ----
+    void LoadImg(int slot, std::string name, int size);
 
     // ---- Text (text.cpp) ----
     void Text(float x, float y, std::string s, float align);

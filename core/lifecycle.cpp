@@ -176,4 +176,3 @@ void VELKCore::RenderGame(float& w, float& h) {
 
 void VELKCore::FlipFullscreen() { ASys.FlipFull(); }
 
-void VELKCore::TakeScreenshot() {}
