@@ -27,6 +27,12 @@ enum PlayKeyCode {
     PlayKeyF1 = 68, PlayKeyEnter = 98, PlayKeyEscape = 99, PlayKeyQuit = 100
 };
 
+// Slot 0 of a draw command: what the command draws. Other values are skipped by the renderer.
+enum DrawKind {
+    KindRect = 1, KindQuad = 2, KindOval = 3, KindLine = 4, KindFan = 5, KindTri = 6,
+    KindImage = 11, KindQuadImage = 12, KindImageBlur = 13, KindBlend = 50
+};
+
 class VELKSys {
 public:
     VELKSys();

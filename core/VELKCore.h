@@ -52,16 +52,70 @@ public:
     // ---- Drawing (drawing.cpp) ----
     void ResetDraw();
     void SetSize(float s);
+    void SetSize(float sx, float sy);
     void SetRot(float deg);
+    void SetLineThickness(float t);
+    void Width(float t);
+    void Thick(float t);
+    void SetLineWidth(float t);
+    void SetLineThick(float t);
+    void SetCol(float r, float g, float b);
     void SetCol(float r, float g, float b, float a);
+    void SetGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2, float a2);
+    void Alpha(float a);
+    void SetAlpha(float a);
+    void Ink(int n);
+    void InkRot(float h);
+    void InkRot(float h, float s);
+    void InkRot(float h, float s, float v);
+    void HSV2RGB(double h, double s, double v);
+    void CLS(float r, float g, float b);
+    void SetCLS(float r, float g, float b);
+    void FadeCLS(float r, float g, float b, float d);
+    void SetCLSRot(float angle, float lo, float hi);
+    void SetBlend(int m);
     void Smooth(int n);
+    void SetSmooth(int n);
     void Rect(float x, float y, float w, float h);
+    void Rect(float x, float y, float s);
+    void Plot(float x, float y);
+    void Rect_UL(float x, float y, float w, float h);
+    void Rect_UL(float x, float y, float s);
+    void Oval(float x, float y, float w, float h);
+    void Oval(float x, float y, float r);
+    void Circle(float x, float y, float r);
+    void Oval_UL(float x, float y, float w, float h);
+    void Oval_UL(float x, float y, float r);
+    void Circle_UL(float x, float y, float r);
+    void Fan(float x, float y, float r);
+    void Quad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+    void FullTri(float x1, float y1, float x2, float y2, float x3, float y3);
+    void Tri(float x, float y, float w, float h);
+    void Tri_Fix(float x, float y, float w, float h, float f);
+    void Line(float x1, float y1, float x2, float y2);
+    void DrawImg(int img, float x, float y);
+    void DrawImg(int img, float x, float y, int frame);
+    void DrawBlur(int img, float x, float y);
+    void DrawBlur(int img, float x, float y, int frame);
+    void QuadImg(int img, float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                 int frame);
+    void DrawBuffer();
 
     // ---- Images (images.cpp) ----
     void LoadImg(int slot, std::string name, int size);
 
     // ---- Text (text.cpp) ----
+    void LoadFont(int slot, std::string name);
+    void SetFont(int slot);
+    void Text(float x, float y, std::string s);
     void Text(float x, float y, std::string s, float align);
+    void Text(float x, float y, std::string s, float align, float extra);
+    void Text(float x, float y, char c);
+    void Text(float x, float y, char c, float align);
+    void Text(float x, float y, char c, float align, float extra);
+    float StringWidth(std::string s);
+    float StringWidth(char c);
+    float CharWidth(char c);
 
     // ---- Sound and music (sound.cpp) ----
     void PlaySFX(int n, float pitch);
