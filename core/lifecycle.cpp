@@ -143,8 +143,9 @@ void VELKCore::BufferGame() {
 void VELKCore::RenderGame(float& w, float& h) {
     CountRate(*this, RenderCountLive, RenderSec, RenderCount);
     ASys.RenderSys(Overscan);
-    // A minimised window has no height: keep the figures of the last real frame.
-    if (ASys.CanvasHeight <= 0 || ASys.CanvasWidth <= 0) return;
+    // A minimised window has no height, and a missing window was never measured: keep the
+    // figures of the last real frame.
+    if (ASys.CanvasHeight <= 0 || ASys.CanvasWidth <= 0 || ASys.Aspect <= 0) return;
     w = ASys.ViewWidth;
     rw2 = (int)(w / 2);
     h = ASys.ViewWidth / ASys.Aspect;

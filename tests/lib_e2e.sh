@@ -1,0 +1,51 @@
+# Helpers of the end-to-end scripts: start the real game in the background on this test's display,
+# find its window, hold keys the way a person does, and wait for the program to end.
+# The caller has DISPLAY set (tests/with_display.sh) and passes the game's path as $1.
+GAME="$1"
+LOG="$PWD/game.log"
+ERR="$PWD/game.err"
+
+fail() { echo "FAIL: $*"; echo "---- stdout"; cat "$LOG"; echo "---- stderr"; cat "$ERR"; exit 1; }
+
+# start_game [env assignments...]: runs the game from a copy of its folder layout in $PWD.
+start_game() {
+    env "$@" ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} "$GAME" >"$LOG" 2>"$ERR" &
+    GAME_PID=$!
+}
+
+wait_window() {
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name "Bumblesquawk" 2>/dev/null | head -n1)
+    [ -n "$WID" ] || fail "no game window appeared"
+    xdotool windowfocus --sync "$WID" 2>/dev/null || true
+}
+
+# hold KEY [seconds]: a press long enough for a game that polls once per update.
+hold() {
+    xdotool keydown "$1"
+    sleep "${2:-0.15}"
+    xdotool keyup "$1"
+}
+
+# wait_exit SECONDS: waits for the game to end and leaves its status in GAME_STATUS.
+wait_exit() {
+    local limit=$(( $1 * 10 ))
+    for _ in $(seq "$limit"); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID"
+        fail "the game did not end"
+    fi
+    wait "$GAME_PID"
+    GAME_STATUS=$?
+}
+
+# log_line N TEXT: numbered log line N must read TEXT.
+log_line() {
+    local want
+    want=$(printf '% 8i> %s' "$1" "$2")
+    grep -qxF -- "$want" "$LOG" || fail "log line $1 is not '$2'"
+}
+
+expect_in_log() { grep -qF -- "$1" "$LOG" || fail "missing in the log: $1"; }
