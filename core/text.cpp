@@ -69,7 +69,7 @@ void VELKCore::Text(float x, float y, std::string s, float align, float extra) {
     float dx = Sin(r + 90), dy = -Cos(r + 90);
     float px = x + Sin(r - 90) * half * align;
     float py = y - Cos(r - 90) * half * align;
-    // Glyphs are centred on the pen: start half a cell (one space advance) in.
+    // Glyphs are centred on the pen: start one space advance in, so the first glyph begins near x.
     float space = (fontw[0] - 1) * z;
     px += dx * space;
     py += dy * space;
