@@ -56,6 +56,7 @@ public:
     void SetCol(float r, float g, float b, float a);
     void Smooth(int n);
     void Rect(float x, float y, float w, float h);
+    void DrawImg(int img, float x, float y, int frame);
 
     // ---- Images (images.cpp) ----
     void LoadImg(int slot, std::string name, int size);

@@ -8,3 +8,4 @@ void VELKCore::SetRot(float deg) { (void)deg; }
 void VELKCore::SetCol(float r, float g, float b, float a) { (void)r; (void)g; (void)b; (void)a; }
 void VELKCore::Smooth(int n) { (void)n; }
 void VELKCore::Rect(float x, float y, float w, float h) { (void)x; (void)y; (void)w; (void)h; }
+void VELKCore::DrawImg(int img, float x, float y, int frame) { (void)img; (void)x; (void)y; (void)frame; }
