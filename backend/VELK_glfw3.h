@@ -75,9 +75,20 @@ public:
     // ---- Images (images.cpp, grabs.cpp, buffers.cpp) ----
 
     // ---- Input (input.cpp, bindings.cpp) ----
+    float OverscanSys;                                 // overscan of the last frame, 0..0.2
     void PollInputB(int invertY);
     void FlushKeys();
+    void BumpCursorSys();
+    int IsBut(int i);
+    float vKey(int i);
+    float vKey(int i, int layer);
     void InitKeyNames();
+    void PollRedef();
+    void DefineKey(int action, int code);
+    void ClearKeys();
+    void LockAll();
+    int AnyKey();
+    std::string ButtonName(int code);
 
     // ---- Sound and music (sound.cpp, music.cpp) ----
     void ReleaseSoundBuffers();
