@@ -38,6 +38,6 @@ struct InputSource {
 extern InputSource VELKInput;
 extern InputState PolledInput;     // what the last poll (or key capture) read
 
-// The real source: the current window and GLFW's joysticks. Without a window it reports no keys,
-// no buttons, no focus and no close request, and touches no window.
+// The real source: the current window, the primary monitor and GLFW's joysticks. Without a
+// window it reports nothing at all (no keys, no focus, no pads) and asks GLFW for nothing.
 void ReadGLFWInput(InputState& s);

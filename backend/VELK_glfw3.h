@@ -75,7 +75,7 @@ public:
     // ---- Images (images.cpp, grabs.cpp, buffers.cpp) ----
 
     // ---- Input (input.cpp, bindings.cpp) ----
-    float OverscanSys;                                 // overscan of the last frame, 0..0.2
+    float OverscanSys;                                 // last frame's overscan, undone by the pointer
     void PollInputB(int invertY);
     void FlushKeys();
     void BumpCursorSys();

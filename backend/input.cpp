@@ -33,6 +33,7 @@ static void ReadPad(int j, PadState& p) {
 
 void ReadGLFWInput(InputState& s) {
     memset(&s, 0, sizeof s);
+    if (!window) return;
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (mode) {
@@ -40,7 +41,6 @@ void ReadGLFWInput(InputState& s) {
         s.modeH = mode->height;
     }
     for (int j = 0; j < Pads; j++) ReadPad(j, s.pads[j]);
-    if (!window) return;
     for (int c = GLFW_KEY_SPACE; c <= GLFW_KEY_LAST; c++) s.keys[c] = glfwGetKey(window, c) == GLFW_PRESS;
     for (int b = 0; b <= GLFW_MOUSE_BUTTON_LAST; b++)
         s.mouse[b] = glfwGetMouseButton(window, b) == GLFW_PRESS;
@@ -69,12 +69,12 @@ static void PollPointer(VELKSys& sys, const InputState& in) {
         r[7] = 0;
         r[3] = r[4] = -100;
     }
-    // A minimised window has no canvas to point at: the pointer stays where it was.
-    if (sys.CanvasWidth > 0 && sys.CanvasHeight > 0) {
+    // No window, or a minimised one, has no canvas to point at: the pointer stays where it was.
+    if (sys.CanvasWidth > 0 && sys.CanvasHeight > 0 && in.windowW > 0 && in.windowH > 0) {
         // On a high-density display the cursor comes in window pixels and the picture is drawn
         // in framebuffer pixels; bring the cursor to framebuffer pixels first.
         double cx = in.cursorX, cy = in.cursorY;
-        if (in.windowW > 0 && in.windowH > 0 && in.framebufferW > 0 && in.framebufferH > 0) {
+        if (in.framebufferW > 0 && in.framebufferH > 0) {
             cx = cx * in.framebufferW / in.windowW;
             cy = cy * in.framebufferH / in.windowH;
         }
@@ -124,8 +124,10 @@ static void PollPresets(VELKSys& sys, const InputState& in) {
         if (!in.keys[GLFW_KEY_Q] || !in.keys[GLFW_KEY_0 + d]) continue;
         // The widest shape must fit the monitor: lower it (and anything after it) by 64.
         if (d == 6 && h * PresetRatio[5] > in.modeW) h -= 64;
+        int w = (int)(h * PresetRatio[d - 1]);
+        if (w <= 0 || h <= 0) continue;
         isFullscreen = 0;
-        sys.SetScreen((int)(h * PresetRatio[d - 1]), h);
+        sys.SetScreen(w, h);
     }
 }
 
