@@ -81,9 +81,20 @@ public:
     // ---- Images (images.cpp, grabs.cpp, buffers.cpp) ----
 
     // ---- Input (input.cpp, bindings.cpp) ----
+    float OverscanSys;                                 // last frame's overscan, undone by the pointer
     void PollInputB(int invertY);
     void FlushKeys();
+    void BumpCursorSys();
+    int IsBut(int i);
+    float vKey(int i);
+    float vKey(int i, int layer);
     void InitKeyNames();
+    void PollRedef();
+    void DefineKey(int action, int code);
+    void ClearKeys();
+    void LockAll();
+    int AnyKey();
+    std::string ButtonName(int code);
 
     // ---- Sound and music (sound.cpp, music.cpp) ----
     void ReleaseSoundBuffers();

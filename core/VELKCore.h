@@ -123,7 +123,47 @@ public:
     void MusicHandler();
 
     // ---- Input (input.cpp) ----
+    int PlayKey(int k);
+    int PlayKeyAll(int k);
+    float Joy(int n);
+    void SetKey(int button, int code);
+    int KeyValue(int button, int row);
+    int GetKey();
+    void LockForGet();
+    void FlushKeys();
+    std::string KeyName(int code);
+    float StickX();
+    float StickY();
+    int JoyDown(int n);
+    int JoyDown(int n, int pad);
+    float JoyAxis(int n);
+    float JoyAxis(int n, int pad);
+    float MouseX();
+    float MouseX(int i);
+    float MouseY();
+    float MouseY(int i);
+    int MouseDown();
+    int MouseDown(int i);
+    int MouseDown_Alt();
+    int MouseDown_Alt(int i);
+    int MouseHeld();
+    int MouseHeld(int i);
+    float TouchX();
+    float TouchX(int i);
+    float TouchY();
+    float TouchY(int i);
+    int TouchDown();
+    int TouchDown(int i);
+    int TouchDown_Alt();
+    int TouchDown_Alt(int i);
+    int TouchHeld();
+    int TouchHeld(int i);
     int mdall();
+    int MouseIn(float x, float y, float w, float h);
+    int MouseIn_Centered(float x, float y, float w, float h);
+    int MouseIn_Radius(float x, float y, float r);
+    void BumpCursor();
+    int Button(int img, float x, float y, int frame);
 
     // ---- Files (files.cpp) ----
 
