@@ -64,7 +64,18 @@ public:
     void Text(float x, float y, std::string s, float align);
 
     // ---- Sound and music (sound.cpp) ----
+    void LoadSFX(int n);
+    void LoadSFX(int n, std::string name);
+    void PlaySFX(int n);
     void PlaySFX(int n, float pitch);
+    void PlaySFX(int n, float pitch, float volume);
+    void PlaySFX(int n, float pitch, float volume, float pan);
+    void PlaySFX(int n, float pitch, float volume, float pan, int loop);
+    void MusicPitch(float p);
+    void MusicVolume(float v);
+    void MusicPan(float p);
+    void PlayMusic(std::string name);
+    void PlayMusic(std::string name, int loop);
     void StopMusic();
     void MusicHandler();
 
