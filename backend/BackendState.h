@@ -2,6 +2,7 @@
 // the log counter and the one formatting buffer. Only backend code and tests include this.
 #pragma once
 
+#include <cstdio>
 #include <vector>
 #include <string>
 #include <GLFW/glfw3.h>
@@ -22,3 +23,32 @@ extern ALuint MusicBuffer[MusicBuffers];
 extern int DebugMessages;
 extern char TempstrSys[1024];
 extern std::string KeyName[KeyNames];
+
+// ---- Sound effects and music (sound.cpp, music.cpp) ----
+struct stb_vorbis;
+
+extern ALuint ALbuffer[SFXSlots];
+extern int ALbufferActive[SFXSlots];
+extern int ALChannel;
+extern int ALsourcebuffer[AudioSources];
+extern int MusicBufferTick;
+extern int MusicBufferStats[10];
+extern FILE* MusicFile;
+extern stb_vorbis* OggFile;
+extern long MusicFileBegin;
+
+// The value of an integer that could not be read from a file.
+constexpr int ReadFailed = -37171;
+
+// What a PCM WAV header says about its sound.
+struct WavHeader {
+    int channels, rate, bits;
+};
+
+const char* readTag(FILE* f);
+int readInt(FILE* f);
+int readShort(FILE* f);
+void skipBytes(int n, FILE* f);
+long bytesLeft(FILE* f);
+bool readWavHeader(FILE* f, WavHeader& h);
+ALenum wavFormat(int bits, int channels);

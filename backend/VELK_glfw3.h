@@ -98,6 +98,14 @@ public:
 
     // ---- Sound and music (sound.cpp, music.cpp) ----
     void ReleaseSoundBuffers();
+    void GetWAV(int n, const char* path);
+    void PlayWAV(int n, float pitch, float volume, float pan, int loop);
+    void PlayMusic_Wav_Sys(const char* path, int loop);
+    void PlayMusic_Ogg_Sys(const char* path, int loop);
+    void BufferMusic_Wav_Sys();
+    void BufferMusic_Ogg_Sys();
+    void StopMusicSys();
+    void HandleMusicSys();
 
     // ---- Files (files.cpp) ----
 };

@@ -1,4 +1,171 @@
-// Sound effects: one OpenAL buffer per effect slot, played on the rotating sources.
+// Sound effects: PCM WAV files loaded whole into numbered effect slots and played on the 31
+// effect sources in turn (source 31 is the music's). Also the little-endian RIFF readers that the
+// music stream and the file channel share. Relies on the OpenAL context made at start-up.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include "backend/BackendState.h"
 
-void VELKSys::ReleaseSoundBuffers() {}
+ALuint ALbuffer[SFXSlots];
+int ALbufferActive[SFXSlots];
+int ALChannel = 0;
+// A source that has never played an effect holds no slot, so reloading slot 0 leaves the music
+// source and the idle sources alone.
+int ALsourcebuffer[AudioSources] = {
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+static char TagRead[5];
+
+// ---- RIFF readers ----
+
+const char* readTag(FILE* f) {
+    memset(TagRead, 0, sizeof TagRead);
+    if (fread(TagRead, 1, 4, f) != 4) TagRead[0] = 0;
+    return TagRead;
+}
+
+int readInt(FILE* f) {
+    unsigned char b[4];
+    if (fread(b, 1, 4, f) != 4) return ReadFailed;
+    return (int)((unsigned)b[0] | (unsigned)b[1] << 8 | (unsigned)b[2] << 16 | (unsigned)b[3] << 24);
+}
+
+int readShort(FILE* f) {
+    unsigned char b[2];
+    if (fread(b, 1, 2, f) != 2) return ReadFailed;
+    return b[0] | b[1] << 8;
+}
+
+long bytesLeft(FILE* f) {
+    long here = ftell(f);
+    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
+    long end = ftell(f);
+    fseek(f, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+void skipBytes(int n, FILE* f) {
+    if (n <= 0) return;
+    long left = bytesLeft(f);
+    fseek(f, n < left ? n : left, SEEK_CUR);
+}
+
+bool readWavHeader(FILE* f, WavHeader& h) {
+    if (strcmp(readTag(f), "RIFF") != 0) return false;
+    readInt(f);
+    if (strcmp(readTag(f), "WAVE") != 0) return false;
+    if (strcmp(readTag(f), "fmt ") != 0) return false;
+    int size = readInt(f);
+    // Sixteen bytes hold the fields below; a shorter format chunk is not a PCM header.
+    if (size < 16) return false;
+    if (readShort(f) != 1) return false;
+    h.channels = readShort(f);
+    h.rate = readInt(f);
+    readInt(f);
+    readShort(f);
+    h.bits = readShort(f);
+    skipBytes(size - 16 + (size & 1), f);
+    return true;
+}
+
+ALenum wavFormat(int bits, int channels) {
+    int b = bits / 8;
+    if (b == 1 && channels == 1) return AL_FORMAT_MONO8;
+    if (b == 1 && channels == 2) return AL_FORMAT_STEREO8;
+    if (b == 2 && channels == 1) return AL_FORMAT_MONO16;
+    if (b == 2 && channels == 2) return AL_FORMAT_STEREO16;
+    return 0;
+}
+
+// ---- Loading ----
+
+// Walks the chunks after the format chunk and uploads every "data" chunk into the slot's buffer,
+// so a later one replaces an earlier one. A chunk that claims more than the file still holds
+// ends the walk before anything is allocated for it.
+static void LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
+    for (;;) {
+        const char* tag = readTag(f);
+        if (!tag[0]) return;
+        bool data = strcmp(tag, "data") == 0;
+        int size = readInt(f);
+        if (size < 0 || size > bytesLeft(f)) return;
+        if (!data) {
+            skipBytes(size + (size & 1), f);
+            continue;
+        }
+        unsigned char* body = (unsigned char*)malloc(size > 0 ? size : 1);
+        if (!body) return;
+        if ((int)fread(body, 1, size, f) == size) {
+            alBufferData(buffer, wavFormat(h.bits, h.channels), body, size, h.rate);
+            sys.Debuglog(sys.fstrSys("     Load %i bytes", size));
+            ALenum err = alGetError();
+            if (err != AL_NO_ERROR) sys.Debuglog(sys.fstrSys("Post Error %i", err));
+        }
+        free(body);
+        skipBytes(size & 1, f);
+    }
+}
+
+void VELKSys::GetWAV(int n, const char* path) {
+    if (!ALctx || n < 0 || n >= SFXSlots) return;
+    alGetError();
+    for (int i = 0; i < MusicSource; i++) {
+        if (ALsourcebuffer[i] != n) continue;
+        Debuglog(fstrSys("Freeing Buffer %i", i));
+        alSourceStop(ALsource[i]);
+        ALsourcebuffer[i] = -1;
+        alSourcei(ALsource[i], AL_BUFFER, 0);
+    }
+    ALenum err = alGetError();
+    if (err != AL_NO_ERROR) Debuglog(fstrSys("Source->Buffer Error %i", err));
+    if (ALbufferActive[n] == 1) {
+        alDeleteBuffers(1, &ALbuffer[n]);
+        ALbufferActive[n] = 0;
+        err = alGetError();
+        if (err != AL_NO_ERROR) Debuglog(fstrSys("Delete Buffer Error %i", err));
+    }
+    alGenBuffers(1, &ALbuffer[n]);
+    ALbufferActive[n] = 1;
+    err = alGetError();
+    if (err != AL_NO_ERROR) Debuglog(fstrSys("Generate Buffer Error %i", err));
+
+    FILE* f = fopen(path, "rb");
+    if (!f) {
+        Debuglog("Error Opening Wave");
+        return;
+    }
+    WavHeader h;
+    if (readWavHeader(f, h)) LoadChunks(*this, f, ALbuffer[n], h);
+    fclose(f);
+}
+
+void VELKSys::ReleaseSoundBuffers() {
+    for (int n = 0; n < SFXSlots; n++) {
+        if (ALbufferActive[n] != 1) continue;
+        alDeleteBuffers(1, &ALbuffer[n]);
+        ALbufferActive[n] = 0;
+    }
+}
+
+// ---- Playing ----
+
+// Clamps that also catch NaN: anything not inside the range becomes the nearer bound, NaN the lower.
+static float Clamp(float v, float lo, float hi) {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+void VELKSys::PlayWAV(int n, float pitch, float volume, float pan, int loop) {
+    if (!ALctx || n < 0 || n >= SFXSlots || ALbufferActive[n] != 1) return;
+    ALChannel = (ALChannel + 1) % MusicSource;
+    ALuint source = ALsource[ALChannel];
+    ALsourcebuffer[ALChannel] = n;
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, (ALint)ALbuffer[n]);
+    alSourcef(source, AL_PITCH, Clamp(pitch, 0.25f, 16.0f));
+    alSourcef(source, AL_GAIN, Clamp(volume, 0.0f, 1.0f));
+    alSource3f(source, AL_POSITION, -Clamp(pan, -1.0f, 1.0f), 0.0f, 0.0f);
+    alSourcei(source, AL_LOOPING, loop == 1 ? AL_TRUE : AL_FALSE);
+    alSourcePlay(source);
+}

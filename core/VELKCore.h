@@ -118,7 +118,18 @@ public:
     float CharWidth(char c);
 
     // ---- Sound and music (sound.cpp) ----
+    void LoadSFX(int n);
+    void LoadSFX(int n, std::string name);
+    void PlaySFX(int n);
     void PlaySFX(int n, float pitch);
+    void PlaySFX(int n, float pitch, float volume);
+    void PlaySFX(int n, float pitch, float volume, float pan);
+    void PlaySFX(int n, float pitch, float volume, float pan, int loop);
+    void MusicPitch(float p);
+    void MusicVolume(float v);
+    void MusicPan(float p);
+    void PlayMusic(std::string name);
+    void PlayMusic(std::string name, int loop);
     void StopMusic();
     void MusicHandler();
 

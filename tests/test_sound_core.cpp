@@ -1,0 +1,158 @@
+// The core's effect and music calls: asset paths and log lines, the effect volume, the random
+// pitch that leaves the seeded sequence alone, and the clamps of the music settings.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "TestSupport.h"
+#include "SoundFixtures.h"
+
+using namespace sfx;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+static MyGame& G() { return ThisGame; }
+
+class SoundCore : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        StartGameOnce();
+        mkdir("Data", 0755);
+        mkdir("Data/552", 0755);
+        mkdir("Data/552/audio", 0755);
+        mkdir("Data/552/audio/sfx", 0755);
+    }
+    void SetUp() override {
+        ASSERT_NE(ALctx, nullptr);
+        ASSERT_STREQ(G().home, ".");
+        G().SFXVol = 1.0f;
+    }
+    static std::string Effect(int frames) { return Wav(1, 22050, 8, Tone(8, 1, frames, 440, 22050, 0.5)); }
+};
+
+TEST_F(SoundCore, LoadSFXByNumberFindsTheTwoDigitFile) {
+    struct Case { int n; const char* file; int frames; } cases[] = {
+        {5, "Data/552/audio/05.wav", 500}, {95, "Data/552/audio/95.wav", 950}, {100, "Data/552/audio/100.wav", 1000},
+    };
+    for (auto& c : cases) {
+        Write(c.file, Effect(c.frames));
+        CaptureStdout();
+        G().LoadSFX(c.n);
+        std::vector<std::string> expected = {"Load SFX   : " + std::to_string(c.n),
+                                             "     Load " + std::to_string(c.frames) + " bytes"};
+        EXPECT_EQ(LogLines(GetCapturedStdout()), expected);
+        EXPECT_EQ(BufferValue(ALbuffer[c.n], AL_SIZE), c.frames);
+    }
+}
+
+TEST_F(SoundCore, LoadSFXByNameAddsTheExtensionOnlyWhenMissing) {
+    Write("Data/552/audio/sfx/boom.wav", Effect(300));
+    Write("Data/552/audio/sfx/bang.WAV", Effect(400));
+    struct Case { const char* name; std::vector<std::string> log; int size; } cases[] = {
+        {"sfx\\boom", {"Load Wave sfx\\boom to 7", "     Load 300 bytes"}, 300},
+        {"sfx/boom.wav", {"Load Wave sfx/boom.wav to 7", "     Load 300 bytes"}, 300},
+        {"sfx/bang.WAV", {"Load Wave sfx/bang.WAV to 7", "     Load 400 bytes"}, 400},
+        {"sfx/bang.wAV", {"Load Wave sfx/bang.wAV to 7", "Error Opening Wave"}, 0},
+        {"wav", {"Load Wave wav to 7", "Error Opening Wave"}, 0},
+        {"", {"Load Wave  to 7", "Error Opening Wave"}, 0},
+    };
+    for (auto& c : cases) {
+        CaptureStdout();
+        G().LoadSFX(7, c.name);
+        EXPECT_EQ(LogLines(GetCapturedStdout()), c.log) << c.name;
+        EXPECT_EQ(BufferValue(ALbuffer[7], AL_SIZE), c.size) << c.name;
+    }
+}
+
+TEST_F(SoundCore, PathsTooLongForTheRingOpenNothing) {
+    std::string name(20000, 'a');
+    CaptureStdout();
+    G().LoadSFX(8, name);
+    G().PlayMusic(name + ".ogg");
+    G().PlayMusic(name + ".wav");
+    std::vector<std::string> log = LogLines(GetCapturedStdout());
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1], "Error Opening Wave");
+    EXPECT_EQ(log[2], "Error Opening Ogg");
+    EXPECT_EQ(log[3], "Error Opening Wave - ");
+    EXPECT_EQ(ASys.MusicPlaying, 0);
+}
+
+TEST_F(SoundCore, EffectVolumeScalesTheGain) {
+    Write("Data/552/audio/02.wav", Effect(500));
+    G().LoadSFX(2);
+    G().SFXVol = 0.7f;
+    struct Case { float pitch, volume, pan; int loop; float gain, x; ALint looping; } cases[] = {
+        {1.0f, 0.5f, 0.0f, 0, 0.35f, 0.0f, AL_FALSE},
+        {1.0f, 2.0f, 0.0f, 0, 1.0f, 0.0f, AL_FALSE},
+        {1.5f, 1.0f, 0.5f, 1, 0.7f, -0.5f, AL_TRUE},
+    };
+    for (auto& c : cases) {
+        G().PlaySFX(2, c.pitch, c.volume, c.pan, c.loop);
+        ALuint s = ALsource[ALChannel];
+        float gain = -1, pitch = -1, x, y, z;
+        alGetSourcef(s, AL_GAIN, &gain);
+        alGetSourcef(s, AL_PITCH, &pitch);
+        alGetSource3f(s, AL_POSITION, &x, &y, &z);
+        EXPECT_FLOAT_EQ(gain, c.gain);
+        EXPECT_FLOAT_EQ(pitch, c.pitch);
+        EXPECT_FLOAT_EQ(x, c.x);
+        EXPECT_EQ(SourceValue(s, AL_LOOPING), c.looping);
+    }
+    // The shorter overloads: full effect volume, centred, once.
+    G().PlaySFX(2, 1.25f, 0.5f, 0.5f);
+    EXPECT_EQ(SourceValue(ALsource[ALChannel], AL_LOOPING), AL_FALSE);
+    G().PlaySFX(2, 1.25f, 0.5f);
+    G().PlaySFX(2, 1.25f);
+    float gain = -1, x, y, z;
+    alGetSourcef(ALsource[ALChannel], AL_GAIN, &gain);
+    alGetSource3f(ALsource[ALChannel], AL_POSITION, &x, &y, &z);
+    EXPECT_FLOAT_EQ(gain, 0.7f);
+    EXPECT_EQ(x, 0.0f);
+}
+
+TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
+    Write("Data/552/audio/01.wav", Effect(500));
+    G().LoadSFX(1);
+    G().SeedRnd(4242);
+    std::vector<float> plain;
+    for (int i = 0; i < 4; i++) plain.push_back(G().Rnd(0, 1000));
+    G().SeedRnd(4242);
+    int channel = ALChannel;
+    for (int i = 0; i < 2; i++) {
+        G().PlaySFX(1);
+        float pitch = 0;
+        alGetSourcef(ALsource[ALChannel], AL_PITCH, &pitch);
+        EXPECT_GE(pitch, 0.8f);
+        EXPECT_LE(pitch, 1.2f);
+    }
+    EXPECT_EQ(ALChannel, (channel + 2) % 31);
+    std::vector<float> after;
+    for (int i = 0; i < 4; i++) after.push_back(G().Rnd(0, 1000));
+    EXPECT_EQ(after, plain);
+}
+
+TEST_F(SoundCore, EffectNumbersOutsideTheTableAreIgnored) {
+    int channel = ALChannel;
+    CaptureStdout();
+    for (int n : {-1, 105, 1 << 30}) {
+        G().LoadSFX(n);
+        G().LoadSFX(n, "boom");
+        G().PlaySFX(n);
+        G().PlaySFX(n, 1.0f, 1.0f, 0.0f, 1);
+    }
+    EXPECT_TRUE(LogLines(GetCapturedStdout()).empty());
+    EXPECT_EQ(ALChannel, channel);
+}
+
+TEST_F(SoundCore, MusicSettingsAreClamped) {
+    struct Case { float in, pitch, volume, pan; } cases[] = {
+        {10.0f, 4.0f, 1.0f, 1.0f}, {-3.0f, 0.25f, 0.0f, -1.0f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0.1f, 0.25f, 0.1f, 0.1f},
+    };
+    for (auto& c : cases) {
+        G().MusicPitch(c.in);
+        G().MusicVolume(c.in);
+        G().MusicPan(c.in);
+        EXPECT_EQ(ASys.MusicSet[1], c.pitch) << c.in;
+        EXPECT_EQ(ASys.MusicSet[2], c.volume) << c.in;
+        EXPECT_EQ(ASys.MusicSet[3], c.pan) << c.in;
+    }
+}
