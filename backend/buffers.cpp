@@ -45,7 +45,7 @@ void VELKSys::Buffer_Create(int n, int s) {
     iFramesSquare[n] = s;
     iSizeScaled[n] = (float)s / ViewWidth;
     Buffer_Fill(n, 0, 0, 0, 0);
-    MakeBlur(n);
+    ImageBlur[n].assign((size_t)s * s * 4, 0);   // the blur of a clear picture is clear
 }
 
 void VELKSys::Buffer_Fill(int n, int r, int g, int b, int a) {

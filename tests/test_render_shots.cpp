@@ -106,6 +106,28 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
     ASys.RenderSys(0);   // back to the window's own size
 }
 
+// Drawn centred at size 1 (size factor 400, as the core's DrawBuffer sends it), the grab covers
+// the canvas exactly: paint the screen's place in the texture and look at the canvas edges.
+TEST_F(Shots, GrabbedScreenDrawnAtSizeOneCoversTheCanvas) {
+    RenderAndRead();
+    ThisGame.CopyBuffer();
+    ASSERT_EQ(iSize[102], 1024);
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            bool screen = x >= 112 && x < 912 && y >= 212 && y < 812;
+            RGBA c = !screen ? RGBA{0, 255, 0, 255} : x < 512 ? RGBA{255, 0, 0, 255} : RGBA{0, 0, 255, 255};
+            memcpy(&Image[102][((size_t)y * 1024 + x) * 4], &c, 4);
+        }
+    AddImage(KindImage, 102, 0, 0, 0);
+    RenderAndRead();
+    const RGBA Red = {255, 0, 0, 255}, Blue = {0, 0, 255, 255};
+    struct Spot {
+        double x, y;
+        RGBA want;
+    } spots[] = {{-400, -300, Red}, {-400, 299, Red}, {-1, 0, Red}, {0, 0, Blue}, {399, -300, Blue}, {399, 299, Blue}};
+    for (auto& s : spots) EXPECT_TRUE(Same(FramePixel(s.x, s.y), s.want)) << s.x << "," << s.y;
+}
+
 TEST_F(Shots, SavePngChecksTheArrayAndReportsFailures) {
     ASys.Buffer_Create(5, 64);
     ASys.Buffer_Fill(5, 10, 20, 30, 255);
