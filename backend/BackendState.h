@@ -52,3 +52,20 @@ void skipBytes(int n, FILE* f);
 long bytesLeft(FILE* f);
 bool readWavHeader(FILE* f, WavHeader& h);
 ALenum wavFormat(int bits, int channels);
+
+// ---- Draw list and renderer (renderer.cpp) ----
+extern double DrawR[RenderListMax * DrawCommandSize + 20];   // render list
+extern int DrawToRT;                                         // commands in the render list
+extern int TexUse, TriCount, RenderMode;
+extern float OverscanScaleX, OverscanScaleY;
+void SetOverscanScale(float overscan, float aspect);
+extern int TextureUploads;   // pictures sent to OpenGL since start-up
+
+// ---- Image slots (images.cpp, grabs.cpp, buffers.cpp) ----
+constexpr int MaxTextureSide = 4096;   // largest square picture a slot is given
+extern std::vector<unsigned char> Image[ImageSlots];
+extern std::vector<unsigned char> ImageBlur[ImageSlots];
+extern int iFramesW[ImageSlots];
+extern float iFramesWz[ImageSlots];
+extern int iSize[ImageSlots];
+void MakeBlur(int n);

@@ -20,17 +20,18 @@ constexpr int Pads = 4;
 constexpr int VirtualButtons = 16;
 constexpr int KeyNames = 350;
 
+// ---- Draw list and renderer: what slot 0 of a draw command and slot 1 of a blend command hold ----
+enum DrawKind {
+    KindRect = 1, KindQuad = 2, KindOval = 3, KindLine = 4, KindFan = 5, KindTri = 6,
+    KindImage = 11, KindQuadImage = 12, KindImageBlur = 13, KindBlend = 50
+};
+enum BlendMode { BlendAlpha = 1, BlendAdd = 2, BlendInvert = 3 };
+
 // Fixed numbering of the play-key array Button.
 enum PlayKeyCode {
     PlayKeyUp = 0, PlayKeyLeft = 3, PlayKeyRight = 5, PlayKeyDown = 8, PlayKeyAction = 10,
     PlayKeyFocus = 63, PlayKeyF2 = 64, PlayKeyF11 = 65, PlayKeyF10 = 66, PlayKeyF9 = 67,
     PlayKeyF1 = 68, PlayKeyEnter = 98, PlayKeyEscape = 99, PlayKeyQuit = 100
-};
-
-// Slot 0 of a draw command: what the command draws. Other values are skipped by the renderer.
-enum DrawKind {
-    KindRect = 1, KindQuad = 2, KindOval = 3, KindLine = 4, KindFan = 5, KindTri = 6,
-    KindImage = 11, KindQuadImage = 12, KindImageBlur = 13, KindBlend = 50
 };
 
 class VELKSys {
@@ -77,11 +78,28 @@ public:
     // ---- Draw list and renderer (renderer.cpp) ----
     void RenderBuffer();
     void RenderSys(float overscan);
+    void RenderRect(int base);
+    void RenderQuad(int base);
+    void RenderOval(int base);
+    void RenderLine(int base);
+    void RenderFan(int base);
+    void RenderTri(int base);
+    void RenderImage(int base);
+    void RenderImageBlur(int base);
+    void RenderQuadImage(int base);
 
     // ---- Images (images.cpp, grabs.cpp, buffers.cpp) ----
+    void GetPNG(int n, const char* path, unsigned int s);
+    void Screenshot();
+    void GrabBuffer();
+    void SavePNG(const char* path, int n, unsigned int w, unsigned int h);
+    void Buffer_Create(int n, int s);
+    void Buffer_Fill(int n, int r, int g, int b, int a);
+    void Buffer_Plot(int n, float x, float y, float r, float g, float b, float a);
+    void Buffer_Line(int n, float x1, float y1, float x2, float y2, float r, float g, float b, float a);
+    void Buffer_Tile(int dst, int src, float x, float y, int f);
 
     // ---- Input (input.cpp, bindings.cpp) ----
-    float OverscanSys;                                 // last frame's overscan, undone by the pointer
     void PollInputB(int invertY);
     void FlushKeys();
     void BumpCursorSys();

@@ -79,13 +79,9 @@ static void PollPointer(VELKSys& sys, const InputState& in) {
             cy = cy * in.framebufferH / in.windowH;
         }
         // Undo the renderer's projection: its overscan shrinks the picture about the centre.
-        float o = sys.OverscanSys;
-        float scaleX = 1.0f / (1.0f - o / 2);
-        float scaleY = 1.0f;
-        if (1.0f - (o / 2) * sys.Aspect > 0.0f) scaleY = 1.0f / (1.0f - (o / 2) * sys.Aspect);
         float k = sys.ViewWidth / sys.CanvasWidth;
-        r[1] = (float)((cx - sys.CanvasWidth / 2) * scaleX * k + sys.offx);
-        r[2] = (float)((cy - sys.CanvasHeight / 2) * scaleY * k + sys.offy);
+        r[1] = (float)((cx - sys.CanvasWidth / 2) * OverscanScaleX * k + sys.offx);
+        r[2] = (float)((cy - sys.CanvasHeight / 2) * OverscanScaleY * k + sys.offy);
     }
     r[8] = r[1] - r[3];
     r[9] = r[2] - r[4];

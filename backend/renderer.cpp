@@ -1,29 +1,325 @@
-// The renderer: publishes the build list as the render list and draws a frame from it.
-// Relies on the window of window.cpp; the frame ends with the buffer swap and the event pump.
+// The renderer: publishes the build list as the render list and draws a frame from it with
+// fixed-function OpenGL in immediate mode. There are no texture objects: the one default texture
+// is re-uploaded whenever a command needs another picture than the open batch has. Relies on the
+// window of window.cpp and the image slots of images.cpp; the frame ends with the event pump.
+#include <cmath>
 #include <cstring>
 #include "backend/BackendState.h"
 
 double DrawR[RenderListMax * DrawCommandSize + 20];
 int DrawToRT = 0;
+int TexUse = -1;
+int TriCount = 0;
+int RenderMode = GL_NEAREST;
+float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
+
+// How much the overscan shrinks the picture on each axis, as the factor that undoes it (the
+// pointer mapping reads these). A shrink that would leave no picture keeps the factor at 1.
+void SetOverscanScale(float overscan, float aspect) {
+    float x = 1 - overscan / 2, y = 1 - (overscan / 2) * aspect;
+    OverscanScaleX = x > 0 ? 1 / x : 1.0f;
+    OverscanScaleY = y > 0 ? 1 / y : 1.0f;
+}
+int TextureUploads = 0;
+
+static const double DegToRad = 0.017453;
+static const int BatchLimit = 50000;     // primitives before a batch is closed and reopened
+static const int TexWhiteBlock = -2;
+static const int TexBlurOffset = 200;    // texture number of a slot's blurred copy: slot + 200
+
+// ---- Vertex output ----
+
+// A colour channel of a command, truncated; out-of-range values are held at the ends.
+static GLubyte Channel(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return (GLubyte)(int)v;
+}
+
+struct Corner {
+    double x, y;
+};
+
+static void Vertex(double u, double v, const double* c, bool colourB, Corner p) {
+    glTexCoord2d(u, v);
+    if (colourB)
+        glColor4ub(Channel(c[15]), Channel(c[16]), Channel(c[17]), Channel(c[14]));
+    else
+        glColor4ub(Channel(c[11]), Channel(c[12]), Channel(c[13]), Channel(c[10]));
+    glVertex2f((float)p.x, (float)p.y);
+}
+
+// The four corners c1..c4 of a centred box of half extents hw, hh, turned by the command's
+// rotation (slot 18, degrees, positive clockwise on screen).
+static void BoxCorners(const double* c, float hw, float hh, Corner out[4]) {
+    const float dx[4] = {-hw, hw, hw, -hw};
+    const float dy[4] = {-hh, -hh, hh, hh};
+    float cs = 1.0f, sn = 0.0f;
+    bool turned = c[18] != 0;
+    if (turned) {
+        float a = (float)(c[18] * DegToRad);
+        cs = cosf(a);
+        sn = sinf(a);
+    }
+    for (int i = 0; i < 4; i++) {
+        float ox = turned ? dx[i] * cs - dy[i] * sn : dx[i];
+        float oy = turned ? dx[i] * sn + dy[i] * cs : dy[i];
+        out[i] = {c[1] + ox, c[2] + oy};
+    }
+}
+
+// ---- Texture switching ----
+
+// Keeps the open batch when it already draws picture `key` and has room; otherwise closes it,
+// uploads the picture into the default texture and opens a new batch.
+static void UseTexture(int tex, double key, const unsigned char* pixels, int side) {
+    if (TexUse != -1 && (double)TexUse == key && TriCount <= BatchLimit) return;
+    if (TexUse != -1) glEnd();
+    TexUse = tex;
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, (GLfloat)RenderMode);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (GLfloat)RenderMode);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    TextureUploads++;
+    glBegin(GL_TRIANGLES);
+    TriCount = 0;
+}
+
+static void UseWhiteBlock() {
+    UseTexture(TexWhiteBlock, TexWhiteBlock, WhiteBlock.data(), 8);
+}
+
+// ---- Untextured kinds ----
+
+void VELKSys::RenderRect(int base) {
+    const double* c = &DrawR[base];
+    UseWhiteBlock();
+    Corner p[4];
+    BoxCorners(c, (float)(c[3] * 0.5), (float)(c[4] * 0.5), p);
+    Vertex(0, 0, c, false, p[0]);
+    Vertex(1, 0, c, false, p[1]);
+    Vertex(1, 1, c, true, p[2]);
+    Vertex(0, 0, c, false, p[0]);
+    Vertex(1, 1, c, true, p[2]);
+    Vertex(0, 1, c, true, p[3]);
+    TriCount++;
+    PolyCount += 2;
+}
+
+void VELKSys::RenderQuad(int base) {
+    const double* c = &DrawR[base];
+    UseWhiteBlock();
+    Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
+    Vertex(0, 0, c, false, p[0]);
+    Vertex(1, 0, c, false, p[1]);
+    Vertex(1, 1, c, true, p[2]);
+    Vertex(0, 0, c, false, p[0]);
+    Vertex(1, 1, c, true, p[2]);
+    Vertex(0, 1, c, true, p[3]);
+    TriCount++;
+    PolyCount += 2;
+}
+
+void VELKSys::RenderLine(int base) { RenderQuad(base); }
+
+void VELKSys::RenderTri(int base) {
+    const double* c = &DrawR[base];
+    UseWhiteBlock();
+    Vertex(0, 0, c, true, {c[1], c[2]});
+    Vertex(1, 0, c, false, {c[3], c[4]});
+    Vertex(1, 1, c, false, {c[5], c[6]});
+    TriCount++;
+    PolyCount += 2;
+}
+
+// 36 wedges of 10 degrees around the centre; `turn` shifts the angles (the fan's rotation) and
+// `striped` gives each wedge one colour, B on even wedges and A on odd ones.
+static void Wedges(VELKSys& sys, const double* c, double turn, bool striped) {
+    UseWhiteBlock();
+    float hw = (float)(c[3] * 0.5), hh = (float)(c[4] * 0.5);
+    for (int i = 0; i < 36; i++) {
+        float a0 = (float)((10 * i - turn) * DegToRad);
+        float a1 = (float)((10 * (i + 1) - turn) * DegToRad);
+        Corner r0 = {c[1] + sinf(a0) * hw, c[2] - cosf(a0) * hh};
+        Corner r1 = {c[1] + sinf(a1) * hw, c[2] - cosf(a1) * hh};
+        bool rimB = striped ? i % 2 == 0 : true;
+        bool hubB = striped ? rimB : false;
+        Vertex(0, 0, c, hubB, {c[1], c[2]});
+        Vertex(1, 0, c, rimB, r0);
+        Vertex(1, 1, c, rimB, r1);
+        TriCount++;
+        sys.PolyCount++;
+    }
+}
+
+void VELKSys::RenderOval(int base) { Wedges(*this, &DrawR[base], 0, false); }
+
+void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + 18], true); }
+
+// ---- Image kinds ----
+
+// The slot an image command may draw, or -1: the number must name a filled slot whose pixels
+// hold the whole square the renderer uploads.
+static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
+    if (!(s >= 0)) return -1;
+    if (s >= 100 && !(screenAllowed && s == 102)) return -1;
+    int n = (int)s;
+    if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
+    size_t need = (size_t)iSize[n] * iSize[n] * 4;
+    if ((blur ? ImageBlur[n] : Image[n]).size() < need) return -1;
+    return n;
+}
+
+// A frame number outside the slot's frames draws frame 0, and the render list keeps the 0.
+static int CheckedFrame(const VELKSys& sys, double* c, int n) {
+    if (!(c[29] >= 0) || c[29] > sys.iFrames[n] - 1) c[29] = 0;
+    return (int)c[29];
+}
+
+struct Cell {
+    double left, top, right, bottom;
+};
+
+static Cell FrameCell(int n, int f) {
+    double size = iFramesWz[n];
+    double left = size * (f % iFramesW[n]), top = size * (f / iFramesW[n]);
+    return {left, top, left + size, top + size};
+}
+
+static void CentredImage(VELKSys& sys, int base, bool blur) {
+    double* c = &DrawR[base];
+    int n = DrawableSlot(sys, c[28], true, blur);
+    if (n < 0) return;
+    int f = CheckedFrame(sys, c, n);
+    int tex = blur ? n + TexBlurOffset : n;
+    double key = blur ? c[28] + TexBlurOffset : c[28];
+    UseTexture(tex, key, (blur ? ImageBlur[n] : Image[n]).data(), iSize[n]);
+    Corner p[4];
+    BoxCorners(c, (float)(c[3] * sys.iSizeScaled[n]), (float)(c[4] * sys.iSizeScaled[n]), p);
+    Cell t = FrameCell(n, f);
+    Vertex(t.left, t.bottom, c, false, p[0]);
+    Vertex(t.right, t.bottom, c, false, p[1]);
+    Vertex(t.right, t.top, c, true, p[2]);
+    Vertex(t.left, t.bottom, c, false, p[0]);
+    Vertex(t.right, t.top, c, true, p[2]);
+    Vertex(t.left, t.top, c, true, p[3]);
+    TriCount++;
+    sys.PolyCount += 2;
+}
+
+void VELKSys::RenderImage(int base) { CentredImage(*this, base, false); }
+
+void VELKSys::RenderImageBlur(int base) { CentredImage(*this, base, true); }
+
+void VELKSys::RenderQuadImage(int base) {
+    double* c = &DrawR[base];
+    int n = DrawableSlot(*this, c[28], false, false);
+    if (n < 0) return;
+    int f = CheckedFrame(*this, c, n);
+    UseTexture(n, c[28], Image[n].data(), iSize[n]);
+    Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
+    Cell t = FrameCell(n, f);
+    Vertex(t.left, t.top, c, false, p[0]);
+    Vertex(t.right, t.top, c, false, p[1]);
+    Vertex(t.right, t.bottom, c, true, p[2]);
+    Vertex(t.left, t.top, c, false, p[0]);
+    Vertex(t.right, t.bottom, c, true, p[2]);
+    Vertex(t.left, t.bottom, c, true, p[3]);
+    TriCount++;
+    PolyCount += 2;
+}
+
+// ---- Publishing and the frame ----
 
 void VELKSys::RenderBuffer() {
-    DrawToRT = DrawTo;
-    memcpy(DrawR, Draw, sizeof(double) * DrawCommandSize * DrawTo);
+    // The build list never holds more than its room; a count past it is not trusted.
+    int count = DrawTo;
+    if (count < 0) count = 0;
+    if (count > DrawListMax) count = DrawListMax;
+    DrawToRT = count;
+    memcpy(DrawR, Draw, sizeof(double) * DrawCommandSize * count);
+}
+
+// Moves the clear colour a share of the way to its target; a gap under 2 closes at once.
+// A divisor below 1 would overshoot for ever, so it counts as 1: jump straight there.
+static void EaseClearColour(float* set) {
+    float divisor = set[27];
+    if (!(divisor >= 1)) divisor = 1;
+    for (int i = 0; i < 3; i++) {
+        float& now = set[21 + i];
+        float target = set[24 + i];
+        now = now - (now - target) / divisor;
+        if (fabsf(now - target) < 2) now = target;
+    }
+}
+
+static void SetBlend(double mode) {
+    if (mode == BlendAlpha) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    else if (mode == BlendAdd) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else if (mode == BlendInvert) glBlendFunc(GL_ONE_MINUS_SRC_COLOR, GL_ONE);
 }
 
 void VELKSys::RenderSys(float overscan) {
-    (void)overscan;
     if (!window) return;
+    RenderMode = DrawSet[49] == 1.0f ? GL_LINEAR : GL_NEAREST;
     int w = 0, h = 0;
     glfwGetFramebufferSize(window, &w, &h);
     CanvasWidth = w;
     CanvasHeight = h;
-    if (h > 0) {
-        Aspect = (float)w / (float)h;
-        glViewport(0, 0, w, h);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    // A minimised window has no pixels to draw into: skip the frame, keep the events flowing.
+    if (w <= 0 || h <= 0) {
+        glfwPollEvents();
+        return;
     }
+    Aspect = (float)w / (float)h;
+    glViewport(0, 0, w, h);
+    bool wire = Button[PlayKeyF9] == 1;
+    glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
+
+    EaseClearColour(DrawSet);
+    glClearColor(DrawSet[21] / 255.0f, DrawSet[22] / 255.0f, DrawSet[23] / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    SetBlend(BlendAlpha);
+    glEnable(GL_BLEND);
+    if (wire) glDisable(GL_TEXTURE_2D);
+    else glEnable(GL_TEXTURE_2D);
+
+    // Canvas units about the window centre, y downward; the overscan pulls every edge in by
+    // the same number of pixels.
+    glPushMatrix();
+    glScalef((2 - overscan) / ViewWidth, -((2 - Aspect * overscan) / ViewWidth) * Aspect, 1);
+    SetOverscanScale(overscan, Aspect);
+
+    TexUse = -1;
+    TriCount = 0;
+    PolyCount = 0;
+    for (int i = 0; i < DrawToRT; i++) {
+        int base = i * DrawCommandSize;
+        double kind = DrawR[base];
+        if (!(kind > -1 && kind < KindBlend + 1)) continue;
+        switch ((int)kind) {
+        case KindRect: RenderRect(base); break;
+        case KindQuad: RenderQuad(base); break;
+        case KindOval: RenderOval(base); break;
+        case KindLine: RenderLine(base); break;
+        case KindFan: RenderFan(base); break;
+        case KindTri: RenderTri(base); break;
+        case KindImage: RenderImage(base); break;
+        case KindQuadImage: RenderQuadImage(base); break;
+        case KindImageBlur: RenderImageBlur(base); break;
+        case KindBlend:
+            if (TexUse != -1) glEnd();
+            TexUse = -1;
+            SetBlend(DrawR[base + 1]);
+            break;
+        default: break;
+        }
+    }
+    if (TexUse != -1) glEnd();
+    glPopMatrix();
+
+    // The screenshot reads the frame just drawn, before the swap leaves the back buffer undefined.
+    if (Button[PlayKeyF10] == 1) Screenshot();
     glfwSwapInterval(1);
     glfwSwapBuffers(window);
     glfwPollEvents();

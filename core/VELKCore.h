@@ -103,6 +103,13 @@ public:
 
     // ---- Images (images.cpp) ----
     void LoadImg(int slot, std::string name, int size);
+    void CreateBuffer(int n, int size);
+    void BufferCLS(int n);
+    void BufferFill(int n, int r, int g, int b, int a);
+    void BufferLine(int n, float x1, float y1, float x2, float y2);
+    void BufferPlot(int n, float x, float y);
+    void BufferTile(int dst, int src, float x, float y, int frame);
+    void CopyBuffer();
 
     // ---- Text (text.cpp) ----
     void LoadFont(int slot, std::string name);

@@ -31,7 +31,7 @@ inline void Install() {
     ASys.Aspect = 800.0f / 600.0f;
     ASys.offx = 400;
     ASys.offy = 300;
-    ASys.OverscanSys = 0;
+    SetOverscanScale(0, ASys.Aspect);
 }
 
 inline void Restore() { VELKInput.Read = ReadGLFWInput; }

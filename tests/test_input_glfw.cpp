@@ -62,7 +62,7 @@ TEST_F(RealWindow, MouseReachesPointerRecordZero) {
     ASys.ViewWidth = 800;
     ASys.offx = 400;
     ASys.offy = 300;
-    ASys.OverscanSys = 0;
+    SetOverscanScale(0, ASys.Aspect);
     ASSERT_EQ(Xdo("mousemove --window " + WindowId() + " 200 150"), 0);
     EXPECT_TRUE(PollUntil([] { return ThisGame.MouseX() == 200 && ThisGame.MouseY() == 150; }));
     ASSERT_EQ(Xdo("mousedown 1"), 0);

@@ -124,13 +124,13 @@ TEST_F(Poll, PointerLandsOnTheCanvasPointDrawnUnderIt) {
         {"high density overscan", 0.2f, 800, 400, 300, 1600, 1200, 800, 600, 40, 40, 0, 0},
     };
     for (auto& c : cases) {
-        ASys.OverscanSys = c.overscan;
         ASys.ViewWidth = c.viewWidth;
         ASys.offx = c.offx;
         ASys.offy = c.offy;
         ASys.CanvasWidth = State.framebufferW = c.canvasW;
         ASys.CanvasHeight = State.framebufferH = c.canvasH;
         ASys.Aspect = (float)c.canvasW / c.canvasH;
+        SetOverscanScale(c.overscan, ASys.Aspect);
         State.windowW = c.windowW;
         State.windowH = c.windowH;
         State.cursorX = c.cx;
