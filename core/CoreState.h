@@ -4,7 +4,10 @@
 #pragma once
 
 #include "backend/VELK_glfw3.h"
+#include <string>
 #include "core/Clock.h"
+
+class VELKCore;
 
 extern VELKSys ASys;
 
@@ -17,3 +20,6 @@ extern int DebugToggle, ScreenshotToggle;
 extern int TempstrUse;
 extern int jRand_Seed, jRand_Bit, jRand_Plus, jRand_Count, jRand_Out, jRand_tSeed;
 extern const char jRand_Txt[257];
+
+// Loads a PNG asset into an image slot, logging "<label> : <name> " first (images.cpp).
+void LoadPicture(VELKCore& core, const char* label, int slot, std::string name, int size);

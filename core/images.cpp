@@ -11,12 +11,15 @@ static bool HasPngExtension(const std::string& name) {
     return tail == ".png" || tail == ".Png" || tail == ".PNG";
 }
 
-void VELKCore::LoadImg(int slot, std::string name, int size) {
+void VELKCore::LoadImg(int slot, std::string name, int size) { LoadPicture(*this, "Load Image", slot, name, size); }
+
+// The steps of every picture load; the font's differs only in its log label.
+void LoadPicture(VELKCore& core, const char* label, int slot, std::string name, int size) {
     for (char& c : name)
         if (c == '\\') c = '/';
-    Debuglog(fstr("Load Image : %s ", name.c_str()));
-    const char* path = HasPngExtension(name) ? fstr("%s/Data/%i/%s", home, GameNum, name.c_str())
-                                             : fstr("%s/Data/%i/%s.png", home, GameNum, name.c_str());
+    core.Debuglog(core.fstr("%s : %s ", label, name.c_str()));
+    const char* format = HasPngExtension(name) ? "%s/Data/%i/%s" : "%s/Data/%i/%s.png";
+    const char* path = core.fstr(format, core.home, core.GameNum, name.c_str());
     // A negative size is no frame size at all: the loader refuses 0.
     ASys.GetPNG(slot, path, size > 0 ? (unsigned)size : 0u);
 }

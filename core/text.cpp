@@ -37,7 +37,7 @@ static float WidthOf(const char* s, float z) {
 // ---- The font ----
 
 void VELKCore::LoadFont(int slot, std::string name) {
-    LoadImg(slot, name, 32);
+    LoadPicture(*this, "Load Font ", slot, name, 32);
     // The font is set even when the file failed: drawing with it then reports the missing image.
     ASys.FontImage = slot;
 }

@@ -108,7 +108,10 @@ TEST_F(DrawingTest, GlyphsFollowAlignmentSizeAndRotation) {
 }
 
 TEST_F(DrawingTest, FontSlot) {
-    G().LoadFont(12, "no such font");
+    testing::internal::CaptureStdout();
+    G().LoadFont(12, "fonts\\no such font");
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("> Load Font  : fonts/no such font \n"), std::string::npos) << log;
     EXPECT_EQ(ASys.FontImage, 12) << "set even when the file is not there";
     G().SetFont(7);
     EXPECT_EQ(ASys.FontImage, 7);
