@@ -20,6 +20,17 @@ enum OptIndex {
     OptScoreUserIDCheck = 127
 };
 
+// Image slots and sound numbers, as the loader fills them.
+enum GameImages {
+    ImgPlayer = 0, ImgTiles = 1, ImgBackdropTiles = 2, ImgObjects = 3, ImgPlayBackdrop = 5,
+    ImgIcons = 50, ImgFont = 51, ImgOptions = 52, ImgMenu = 53, ImgLogo = 54, ImgParticles = 55,
+    ImgPlatBG = 56, ImgFrameworkLogo = 60
+};
+enum GameSounds {
+    SfxFlap = 1, SfxSwitch = 2, SfxExit = 3, SfxDeath = 4, SfxFriend = 5, SfxKnockedOff = 6,
+    SfxJingle = 95, SfxConfirm = 98, SfxCursor = 99
+};
+
 constexpr int LevelRowWidth = 60;      // cells to a row of LevelMap, whatever the cave's width
 constexpr int LevelRows = 125;         // live rows 0..24, previous 50..74, next 100..124
 constexpr int LevelCellSize = 10;      // floats per cell
@@ -70,6 +81,8 @@ public:
 
     // ---- Loader (loader.cpp) ----
     void Loader();
+    bool LoadStep(int n);
+    void LoadingScreen();
 
     // ---- Play (play.cpp) ----
     void DoGame();
@@ -81,6 +94,7 @@ public:
 
     // ---- Menus (menu.cpp) ----
     void DoMenu();
+    void MakePlatBG();
 
     // ---- Options (options.cpp) ----
     void Options();

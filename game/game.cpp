@@ -225,7 +225,7 @@ void MyGame::LoadMenu() {
     HandleDefaultScoreboards();
     Save();
     StopMusic();
-    PlaySFX(95, 1.0f);
+    PlaySFX(SfxJingle, 1.0f);
     Ending = 0;
     GameState = StateMenu;
 }
