@@ -46,7 +46,8 @@ void DungeonDetail(Canvas& c, int v) {
         for (int i = 0; i < 3; i++) c.Rect(12.5f + 3.5f * i, 6, 13.8f + 3.5f * i, 20, Hex(0x4a4460));
         break;
     case 5:
-        for (int i = 0; i < 5; i++) c.Ring(16, 3 + 5 * i, 1.2f, 2.6f, Hex(0x4e4864));
+        for (int i = 0; i < 3; i++) c.Ring(16, 3 + 5 * i, 1.2f, 2.6f, Hex(0x4e4864));
+        c.Rect(13, 16, 19, 18, Hex(0x4e4864));
         break;
     case 7: c.Rect(1, 9, 14, 14, Hex(0x2a2440)); break;
     case 8:
@@ -152,7 +153,8 @@ Canvas MakeMenu() {
     const Rgba tower = Hex(0x241e4a);
     c.Rect(96, 300, 140, 420, tower);
     for (int i = 0; i < 4; i++) c.Rect(92 + 14 * i, 290, 100 + 14 * i, 302, tower);
-    c.Rect(112, 330, 124, 346, Hex(0xffc860, 0.8f));
+    c.Circle(118, 336, 14, Hex(0xffc860, 0.15f));
+    c.Rect(113, 334, 123, 346, Hex(0xffc860, 0.85f)), c.Circle(118, 334, 5, Hex(0xffc860, 0.85f));
     c.Rect(109, 372, 127, 400, Hex(0x140f2c));
     // Garden trees in the middle, cloud islands on the right.
     for (int i = 0; i < 3; i++) {

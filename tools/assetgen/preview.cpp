@@ -22,15 +22,17 @@ const Canvas* Find(const ContactEntry* e, int n, const char* name) {
 void DrawFrame(Canvas& dst, const Canvas& sheet, int fs, int frame, float cx, float cy, float sx, float sy,
                float deg, float alpha) {
     int cols = sheet.w / fs;
-    float cell = fs + 8.0f;
+    // A sheet's cell has a 4-pixel gutter round the frame; a single picture has none.
+    int gutter = sheet.w > fs ? 4 : 0;
+    float cell = fs + 2.0f * gutter;
     float hw = std::fabs(cell * sx) / 2, hh = std::fabs(cell * sy) / 2, r = std::sqrt(hw * hw + hh * hh);
     float s = std::sin(deg * 3.14159265f / 180), c = std::cos(deg * 3.14159265f / 180);
     for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; y++) {
         for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; x++) {
             float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             float ux = dx * c + dy * s, uy = -dx * s + dy * c;
-            int u = static_cast<int>(std::floor(ux / sx + cell / 2)) - 4;
-            int v = static_cast<int>(std::floor(uy / sy + cell / 2)) - 4;
+            int u = static_cast<int>(std::floor(ux / sx + cell / 2)) - gutter;
+            int v = static_cast<int>(std::floor(uy / sy + cell / 2)) - gutter;
             if (u < 0 || v < 0 || u >= fs || v >= fs) continue;
             dst.Over(x, y, Fade(sheet.Get((frame % cols) * fs + u, (frame / cols) * fs + v), alpha));
         }
@@ -79,7 +81,7 @@ Canvas Scene(const ContactEntry* e, int n, int world) {
             if (ch == 'H') f = 0;
             if (ch == 'S') f = top ? 1 : 2;
             if (ch == 'X') f = top ? 3 : 4;
-            if (ch == 'W' || ch == 'P') f = x % 2 ? 6 : 5;
+            if (ch == 'W' || ch == 'P') f = kMap[y][x - 1] == ch ? 6 : 5;
             if (ch == 'C') f = 10;
             if (f < 0) continue;
             float alpha = ch == 'X' || ch == 'W' ? 0.4f + 0.5f * Hash01(x, y, 3) : 1.0f;
@@ -111,6 +113,30 @@ Canvas Scene(const ContactEntry* e, int n, int world) {
     return out;
 }
 
+// The title menu of an 800 x 600 window: the menu picture, the logo and the four buttons.
+Canvas MenuMock(const ContactEntry* e, int n) {
+    const Canvas *menu = Find(e, n, "menu.png"), *logo = Find(e, n, "logo.png");
+    const Canvas *icons = Find(e, n, "icons.png"), *font = Find(e, n, "entplain.png");
+    Canvas out(800, 600);
+    out.Clear(Hex(0x00008c));
+    if (!menu || !logo || !icons || !font) return out;
+    DrawFrame(out, *menu, 504, 0, 400, 300, 2.25f, 2.25f, 0, 1);
+    DrawFrame(out, *logo, 1024, 0, 400, 0.75f * 256 + 16, 0.75f, 0.75f, 0, 1);
+    const float y = 504;
+    out.Circle(400, y, 64, Hex(0x64ff64, 0.5f));
+    out.Circle(400, y, 56, Hex(0x009600, 0.5f));
+    Pt tri[3] = {{380, y - 32}, {430, y}, {380, y + 32}};
+    out.Poly(tri, 3, Hex(0x78ff78, 0.5f));
+    DrawFrame(out, *icons, 64, 1, 240, y, 1, 1, 0, 1);
+    DrawFrame(out, *icons, 64, 3, 748, y, 0.5f, 0.5f, -20, 1);
+    DrawFrame(out, *icons, 64, 4, 748, y, 0.5f, 0.5f, 20, 1);
+    DrawFrame(out, *icons, 64, 5, 52, y, 0.5f, 0.5f, 0, 1);
+    SampleText(out, *font, 400, y + 64, "Start", 0.75f, 1, {1, 1, 1, 1});
+    SampleText(out, *font, 748, y + 32, "Options", 0.75f, 1, {1, 1, 1, 1});
+    SampleText(out, *font, 52, y + 32, "Credits", 0.75f, 1, {1, 1, 1, 1});
+    return out;
+}
+
 }  // namespace
 
 Canvas MakeContactSheet(const ContactEntry* entries, int count) {
@@ -135,6 +161,7 @@ Canvas MakeContactSheet(const ContactEntry* entries, int count) {
     }
     int scenesY = y + rowH + 24;
     Canvas out(width, scenesY + 3 * (448 + 16) + 16);
+    const int menuX = 16 + 800 + 24;
     out.Clear(Hex(0x15151c));
     for (int i = 0; i < n; i++) {
         const Canvas& p = *placed[i].e->pic;
@@ -150,6 +177,7 @@ Canvas MakeContactSheet(const ContactEntry* entries, int count) {
         Canvas s = Scene(entries, count, world).Scaled(2);
         out.Blit(s, 16, scenesY + world * (448 + 16));
     }
+    out.Blit(MenuMock(entries, count), menuX, scenesY);
     return out;
 }
 

@@ -27,12 +27,16 @@ void Finish(Samples& s, float peak) {
 void Tone(Samples& s, float at, float len, float f0, float f1, Wave w, float gain, float attack, float decay,
           float vibrato = 0) {
     double phase = 0;
+    // Bright waveforms are softened above their eighth harmonic, which keeps them clean.
+    LowPass soft(f0 * 8);
     size_t start = static_cast<size_t>(at * kRate), n = static_cast<size_t>(len * kRate);
     for (size_t i = 0; i < n && start + i < s.size(); i++) {
         float t = i / float(kRate);
         float f = f0 * std::pow(f1 / f0, t / len) * (1 + vibrato * std::sin(2 * kPi * 7 * t));
         phase += f / kRate;
-        s[start + i] += gain * Env(t, attack, decay, len, 0.01f) * Osc(w, phase);
+        float v = Osc(w, phase);
+        if (w != WaveSine) soft.SetHz(f * 8), v = soft.Step(v);
+        s[start + i] += gain * Env(t, attack, decay, len, 0.01f) * v;
     }
 }
 
@@ -118,7 +122,7 @@ Samples FriendLost() {
 }
 
 Samples Jingle() {
-    Samples s = Buf(2.0f);
+    Samples s = Buf(2.4f);
     // A rising call and a bright chord: G C E G, then C major.
     const struct {
         float at;
@@ -129,7 +133,7 @@ Samples Jingle() {
         Bell(s, m.at, NoteHz(m.note), 0.22f, 0.1f);
     }
     const int chord[4] = {60, 64, 67, 72};
-    for (int n : chord) Tone(s, 0.8f, 1.15f, NoteHz(n), NoteHz(n), WaveTriangle, 0.16f, 0.02f, 0.45f, 0.004f);
+    for (int n : chord) Tone(s, 0.8f, 1.55f, NoteHz(n), NoteHz(n), WaveTriangle, 0.16f, 0.02f, 0.45f, 0.004f);
     Bell(s, 0.8f, NoteHz(96), 0.2f, 0.2f);
     Finish(s, 0.50f);
     return s;

@@ -298,10 +298,12 @@ Canvas Particle(int row, int i) {
         c.Circle(12, 18, 6 * k, Hex(0xffffff, 0.7f)), c.Circle(19, 14, 7 * k, Hex(0xffffff, 0.7f));
         c.Circle(21, 20, 5 * k, Hex(0xe8e8e8, 0.7f));
         break;
-    case 9:
+    case 9: {
+        float a = (45 + turn / 4) * 3.14159265f / 180, dx = std::cos(a) * 10 * k, dy = std::sin(a) * 10 * k;
         c.Ellipse(16, 16, 12 * k, 5.5f * k, 45 + turn / 4, kWhite);
-        c.Line(8, 24, 22, 10, 1.2f, shade);
+        c.Line(16 - dx, 16 - dy, 16 + dx, 16 + dy, 1.2f, shade);
         break;
+    }
     default: {
         // Shards: irregular chips of five corners.
         Pt p[5];
