@@ -7,9 +7,13 @@ ERR="$PWD/game.err"
 
 fail() { echo "FAIL: $*"; echo "---- stdout"; cat "$LOG"; echo "---- stderr"; cat "$ERR"; exit 1; }
 
-# start_game [env assignments...]: runs the game from a copy of its folder layout in $PWD.
+# start_game [env assignments...]: runs a copy of the game from $PWD, the test's scratch folder,
+# so its home folder (settings, scores, screenshots) is the test's own; the data is linked in.
 start_game() {
-    env "$@" ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} "$GAME" >"$LOG" 2>"$ERR" &
+    cp "$GAME" ./bumblesquawk
+    rm -rf Data
+    ln -s "$(dirname "$GAME")/Data" Data
+    env "$@" ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} ./bumblesquawk >"$LOG" 2>"$ERR" &
     GAME_PID=$!
 }
 
