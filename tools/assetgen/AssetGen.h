@@ -11,8 +11,6 @@ extern const int kFontWidths[95];
 Canvas MakeFont();
 // One character's design, one pixel per font pixel, nine rows (two below the baseline).
 Canvas GlyphBits(char c);
-// Font pixel columns of a text laid out with one empty column between characters.
-int TextCols(const char* s);
 // A text in smoothed white lettering, `scale` pixels per font pixel.
 Canvas TextMask(const char* s, float scale);
 // Draws text with the font sheet the way the game does (pen, width table, nearest sampling).

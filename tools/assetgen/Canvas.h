@@ -69,14 +69,10 @@ public:
     // Puts a band of colour c behind the picture, `radius` pixels wide around every opaque
     // part, with a soft outer pixel.
     void Outline(Rgba c, float radius);
-    // Multiplies the colour of opaque pixels by a light from the top left: lighter near the
-    // edge facing it, darker on the far edge (pixel art shading of a shape's own silhouette).
-    void EdgeShade(float light, float dark);
 
     Canvas Scaled(int k) const;     // nearest-neighbour enlargement
     Canvas Scale2x() const;         // edge-smoothing enlargement for pixel art
     Canvas Downsampled(int k) const;  // box average, k x k pixels to one
-    Canvas Flipped() const;         // mirrored left to right
 };
 
 // Point-in-polygon by the even-odd rule.
@@ -87,11 +83,6 @@ float SegDist(float x, float y, float ax, float ay, float bx, float by);
 // A sheet of `cols` x `rows` frames of `size` pixels; frame f sits at column f % cols.
 Canvas MakeSheet(int cols, int rows, int size);
 void PutFrame(Canvas& sheet, int frame, int size, const Canvas& pic);
-Canvas GetFrame(const Canvas& sheet, int frame, int size);
-
-// Builds a picture from rows of characters; each character is looked up in `keys` and takes
-// the colour at the same place of `colours`; characters not found are transparent.
-Canvas FromMap(const char* const* rows, int height, const char* keys, const Rgba* colours);
 
 // Writes 8-bit RGBA PNG; returns false when encoding or writing failed.
 bool SavePng(const Canvas& c, const std::string& path);

@@ -220,19 +220,6 @@ void Canvas::Outline(Rgba c, float radius) {
     }
 }
 
-void Canvas::EdgeShade(float light, float dark) {
-    Canvas src = *this;
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) {
-            Rgba p = src.Get(x, y);
-            if (p.a < 0.5f) continue;
-            if (src.Get(x - 1, y).a < 0.5f || src.Get(x, y - 1).a < 0.5f) p = Tone(p, light);
-            else if (src.Get(x + 1, y).a < 0.5f || src.Get(x, y + 1).a < 0.5f) p = Tone(p, -dark);
-            Put(x, y, p);
-        }
-    }
-}
-
 Canvas Canvas::Scaled(int k) const {
     Canvas out(w * k, h * k);
     for (int y = 0; y < out.h; y++)
@@ -278,13 +265,6 @@ Canvas Canvas::Downsampled(int k) const {
     return out;
 }
 
-Canvas Canvas::Flipped() const {
-    Canvas out(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) out.Put(w - 1 - x, y, Get(x, y));
-    return out;
-}
-
 Canvas MakeSheet(int cols, int rows, int size) { return Canvas(cols * size, rows * size); }
 
 void PutFrame(Canvas& sheet, int frame, int size, const Canvas& pic) {
@@ -292,30 +272,6 @@ void PutFrame(Canvas& sheet, int frame, int size, const Canvas& pic) {
     int ox = (frame % cols) * size, oy = (frame / cols) * size;
     for (int y = 0; y < size && y < pic.h; y++)
         for (int x = 0; x < size && x < pic.w; x++) sheet.Put(ox + x, oy + y, pic.Get(x, y));
-}
-
-Canvas GetFrame(const Canvas& sheet, int frame, int size) {
-    Canvas out(size, size);
-    int cols = sheet.w / size;
-    int ox = (frame % cols) * size, oy = (frame / cols) * size;
-    for (int y = 0; y < size; y++)
-        for (int x = 0; x < size; x++) out.Put(x, y, sheet.Get(ox + x, oy + y));
-    return out;
-}
-
-Canvas FromMap(const char* const* rows, int height, const char* keys, const Rgba* colours) {
-    int width = 0;
-    for (int y = 0; y < height; y++) width = std::max(width, static_cast<int>(std::string(rows[y]).size()));
-    Canvas out(width, height);
-    std::string k(keys);
-    for (int y = 0; y < height; y++) {
-        std::string row(rows[y]);
-        for (int x = 0; x < static_cast<int>(row.size()); x++) {
-            size_t at = k.find(row[x]);
-            if (at != std::string::npos) out.Put(x, y, colours[at]);
-        }
-    }
-    return out;
 }
 
 static unsigned char Byte(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }

@@ -187,7 +187,8 @@ Canvas MakeFont() {
     return sheet;
 }
 
-int TextCols(const char* s) {
+// Font pixel columns of a text laid out with one empty column between characters.
+static int TextCols(const char* s) {
     int cols = 0;
     for (const char* p = s; *p; p++) cols += GlyphBits(*p).w + (p[1] ? 1 : 0);
     return cols;

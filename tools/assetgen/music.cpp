@@ -82,8 +82,8 @@ void Bass(Ring& m) {
         for (int e = 0; e < 8; e++) {
             float hz = NoteHz(kChords[bar].bass + steps[e]);
             long at = (bar * 8L + e) * kEighth;
-            Voice(m, at, 0.2f, hz, WaveTriangle, 0.34f, 0, 0.004f, 0.18f, 900, 0, 0);
-            Voice(m, at, 0.2f, hz * 0.5f, WaveSine, 0.22f, 0, 0.004f, 0.2f, 400, 0, 0);
+            Voice(m, at, 0.2f, hz, WaveTriangle, 0.19f, 0, 0.004f, 0.18f, 900, 0, 0);
+            Voice(m, at, 0.2f, hz * 0.5f, WaveSine, 0.12f, 0, 0.004f, 0.2f, 400, 0, 0);
         }
 }
 
@@ -94,10 +94,10 @@ void Chords(Ring& m) {
         const int notes[3] = {c.a, c.b, c.c};
         for (int k = 0; k < 3; k++) {
             float hz = NoteHz(notes[k]);
-            Voice(m, bar * 4L * kBeat, 1.9f, hz, WaveSaw, 0.05f, -0.3f + 0.3f * k, 0.12f, 1.6f, 1100, 0.003f, 0);
-            Voice(m, bar * 4L * kBeat, 1.9f, hz * 1.006f, WaveTriangle, 0.06f, 0.3f - 0.3f * k, 0.12f, 1.6f, 1600, 0, 0);
+            Voice(m, bar * 4L * kBeat, 1.9f, hz, WaveSaw, 0.06f, -0.3f + 0.3f * k, 0.12f, 1.6f, 1100, 0.003f, 0);
+            Voice(m, bar * 4L * kBeat, 1.9f, hz * 1.006f, WaveTriangle, 0.07f, 0.3f - 0.3f * k, 0.12f, 1.6f, 1600, 0, 0);
             for (int s = 0; s < 2; s++)
-                Voice(m, bar * 4L * kBeat + (3 + 4 * s) * kEighth, 0.15f, hz * 2, WaveSine, 0.07f, 0.4f, 0.003f, 0.07f,
+                Voice(m, bar * 4L * kBeat + (3 + 4 * s) * kEighth, 0.15f, hz * 2, WaveSine, 0.08f, 0.4f, 0.003f, 0.07f,
                       5000, 0, 0.3f);
         }
     }
@@ -109,8 +109,8 @@ void Lead(Ring& m) {
             if (n.len == 0) break;
             float len = n.len * kEighth / float(kRate) - 0.02f;
             long at = (bar * 8L + n.at) * kEighth;
-            Voice(m, at, len, NoteHz(n.midi), WavePulse, 0.13f, -0.1f, 0.01f, 1.2f, 3200, 0.006f, 0.5f);
-            Voice(m, at, len, NoteHz(n.midi), WaveTriangle, 0.12f, -0.1f, 0.01f, 1.2f, 5000, 0.006f, 0.5f);
+            Voice(m, at, len, NoteHz(n.midi), WavePulse, 0.18f, -0.1f, 0.01f, 1.2f, 3200, 0.006f, 0.5f);
+            Voice(m, at, len, NoteHz(n.midi), WaveTriangle, 0.17f, -0.1f, 0.01f, 1.2f, 5000, 0.006f, 0.5f);
         }
 }
 
@@ -120,7 +120,7 @@ void Arpeggio(Ring& m) {
         const Chord& c = kChords[bar];
         const int notes[4] = {c.a + 12, c.b + 12, c.c + 12, c.b + 12};
         for (int s = 0; s < 16; s++)
-            Voice(m, bar * 4L * kBeat + s * kBeat / 4, 0.12f, NoteHz(notes[s % 4]), WaveSine, 0.05f, 0.55f, 0.002f,
+            Voice(m, bar * 4L * kBeat + s * kBeat / 4, 0.12f, NoteHz(notes[s % 4]), WaveSine, 0.075f, 0.55f, 0.002f,
                   0.06f, 8000, 0, 0.2f);
     }
 }

@@ -137,6 +137,19 @@ Canvas MenuMock(const ContactEntry* e, int n) {
     return out;
 }
 
+// The loading screen once the framework logo has settled: its 625 tiles at half size.
+Canvas LoadingMock(const ContactEntry* e, int n) {
+    const Canvas *logo = Find(e, n, "VELKLogo.png"), *font = Find(e, n, "entplain.png");
+    Canvas out(800, 600);
+    out.Clear(Hex(0x280050));
+    if (!logo || !font) return out;
+    out.Circle(800, 600, 680, Hex(0x780050, 0.35f)), out.Circle(0, 600, 680, Hex(0x280078, 0.35f));
+    for (int y = 0; y < 25; y++)
+        for (int x = 0; x < 25; x++) DrawFrame(out, *logo, 32, 25 * y + x, 200 + 16 * x, 100 + 16 * y, 0.5f, 0.5f, 0, 1);
+    SampleText(out, *font, 400, 568, "Loading...", 1, 1, {1, 1, 1, 1});
+    return out;
+}
+
 }  // namespace
 
 Canvas MakeContactSheet(const ContactEntry* entries, int count) {
@@ -178,6 +191,7 @@ Canvas MakeContactSheet(const ContactEntry* entries, int count) {
         out.Blit(s, 16, scenesY + world * (448 + 16));
     }
     out.Blit(MenuMock(entries, count), menuX, scenesY);
+    out.Blit(LoadingMock(entries, count), menuX, scenesY + 2 * (448 + 16));
     return out;
 }
 

@@ -222,11 +222,11 @@ Canvas SkyPad(int kind) {
             c.Put(x, y, n > 0.64f ? light : n < 0.4f ? shade : body);
         }
     if (kind == 1 || kind == 3) {
-        // A bumpy top edge: three puffs per tile.
+        // A bumpy top edge: two puffs per tile.
         for (int y = 0; y < 5; y++)
             for (int x = 0; x < 16; x++) c.Put(x, y, {});
-        for (int i = 0; i < 3; i++) c.Circle(2.7f + 5.3f * i, 5.2f, 3.2f + (i == 1) * 0.6f, body);
-        for (int i = 0; i < 3; i++) c.Circle(2.2f + 5.3f * i, 4.4f, 1.4f, Hex(0xffffff));
+        for (int i = 0; i < 2; i++) c.Circle(4 + 8 * i, 6, 4.2f, body);
+        for (int i = 0; i < 2; i++) c.Rect(2 + 8 * i, 3, 5 + 8 * i, 4, light), c.Rect(1 + 8 * i, 4, 3 + 8 * i, 5, light);
         Canvas top = c;
         c.Outline(kInk, 1.0f);
         // The outline belongs on the top only: the sides continue into the next tile.
@@ -263,7 +263,7 @@ Canvas MakeTiles() {
     const SwitchStyle styles[3] = {
         {Hex(0x9a98b0), Hex(0x5a5870), Hex(0xe83444), Hex(0xff9aa4), false},
         {Hex(0xf4e4c0), Hex(0xc8a878), Hex(0xe8383a), Hex(0xff9a98), true},
-        {Hex(0xd8e0f0), Hex(0x98a4c4), Hex(0x3a7af0), Hex(0xa8d4ff), false},
+        {Hex(0xd8e0f0), Hex(0x98a4c4), Hex(0xf04aa0), Hex(0xffa8d8), false},
     };
     for (int w = 0; w < 3; w++) {
         frames[12 * w + 5] = Px(), frames[12 * w + 6] = Px();
