@@ -4,16 +4,7 @@
 // size, so the font is proportional although every glyph cell is 32 x 32 pixels.
 #include "core/VELKCore.h"
 #include "core/CoreState.h"
-
-// Width in font pixels of the glyph of code 32 + i; codes 127 and up have none.
-static const int FontWidths = 136;
-static const int fontw[FontWidths] = {
-    15, 5, 12, 19, 15, 22, 15, 5, 10, 10, 15, 15, 5, 15, 5, 15,     // 32..47
-    16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 5, 5, 15, 15, 15, 15,   // 48..63
-    25, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 22, 15, 15, // 64..79
-    15, 15, 15, 15, 15, 15, 16, 22, 15, 15, 15, 10, 15, 10, 12, 16, // 80..95
-    5, 15, 15, 15, 15, 15, 15, 15, 15, 5, 10, 15, 5, 25, 15, 15,    // 96..111
-    15, 15, 15, 15, 15, 15, 15, 22, 15, 15, 15, 11, 5, 12, 25, 0};  // 112..127
+#include "core/FontWidths.h"
 
 // The frame of a character in the font's sheet. Characters are read as signed bytes, so control
 // codes and bytes of 128 and up give negative frames: drawn as the blank frame 0 and not advanced.

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Canvas.h"
+#include "core/FontWidths.h"
 
 // ---- Font (font.cpp) ----
-extern const int kFontWidths[95];
 Canvas MakeFont();
 // One character's design, one pixel per font pixel, nine rows (two below the baseline).
 Canvas GlyphBits(char c);

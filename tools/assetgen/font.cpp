@@ -9,16 +9,6 @@
 #include <cmath>
 #include <cstring>
 
-// Widths of codes 32..126 in font pixels, the same table the game's text code advances by.
-const int kFontWidths[95] = {
-    15, 5,  12, 19, 15, 22, 15, 5,  10, 10, 15, 15, 5,  15, 5,  15,  // 32..47
-    16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 5,  5,  15, 15, 15, 15,  // 48..63
-    25, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 22, 15, 15,  // 64..79
-    15, 15, 15, 15, 15, 15, 16, 22, 15, 15, 15, 10, 15, 10, 12, 16,  // 80..95
-    5,  15, 15, 15, 15, 15, 15, 15, 15, 5,  10, 15, 5,  25, 15, 15,  // 96..111
-    15, 15, 15, 15, 15, 15, 15, 22, 15, 15, 15, 11, 5,  12, 25,      // 112..126
-};
-
 // One design per character, rows top to bottom separated by '/': rows 0..6 stand on the
 // baseline (row 6 is its lowest), rows 7 and 8 are descenders. Each design is as many font
 // pixels wide as its rows; two screen pixels per font pixel must fit the width table.
@@ -162,7 +152,7 @@ Canvas MakeFont() {
         // Strokes are thickened by one pixel so that they survive being drawn at half size.
         // Glyphs with room grow to the right; the narrowest grow to the left, into the gap the
         // previous character leaves, so that no outline falls on a neighbour's stroke.
-        int grow = 2 * bits.w + 5 <= kFontWidths[i] ? 1 : -1;
+        int grow = 2 * bits.w + 5 <= fontw[i] ? 1 : -1;
         Canvas body(thin.w + 1, thin.h + 1);
         for (int y = 0; y < body.h; y++)
             for (int x = 0; x < body.w; x++) {
@@ -218,7 +208,7 @@ void SampleText(Canvas& dst, const Canvas& font, float x, float y, const char* s
     float width = 0;
     for (const char* p = s; *p; p++) {
         int f = static_cast<unsigned char>(*p) - 32;
-        if (f >= 0 && f < 95) width += (kFontWidths[f] - 1) * size;
+        if (f >= 0 && f < 95) width += (fontw[f] - 1) * size;
     }
     float pen = x - width * 0.5f * align + 14 * size;
     for (const char* p = s; *p; p++) {
@@ -236,6 +226,6 @@ void SampleText(Canvas& dst, const Canvas& font, float x, float y, const char* s
                 dst.Over(dx, dy, {g.r * tint.r, g.g * tint.g, g.b * tint.b, g.a * tint.a});
             }
         }
-        pen += (kFontWidths[f] - 1) * size;
+        pen += (fontw[f] - 1) * size;
     }
 }
