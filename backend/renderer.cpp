@@ -90,11 +90,8 @@ static void UseWhiteBlock() {
 
 // ---- Untextured kinds ----
 
-void VELKSys::RenderRect(int base) {
-    const double* c = &DrawR[base];
-    UseWhiteBlock();
-    Corner p[4];
-    BoxCorners(c, (float)(c[3] * 0.5), (float)(c[4] * 0.5), p);
+// Two triangles over four corners in order, colour A along the top edge and B along the bottom.
+static void UntexturedQuad(const double* c, const Corner* p) {
     Vertex(0, 0, c, false, p[0]);
     Vertex(1, 0, c, false, p[1]);
     Vertex(1, 1, c, true, p[2]);
@@ -102,6 +99,14 @@ void VELKSys::RenderRect(int base) {
     Vertex(1, 1, c, true, p[2]);
     Vertex(0, 1, c, true, p[3]);
     TriCount++;
+}
+
+void VELKSys::RenderRect(int base) {
+    const double* c = &DrawR[base];
+    UseWhiteBlock();
+    Corner p[4];
+    BoxCorners(c, (float)(c[3] * 0.5), (float)(c[4] * 0.5), p);
+    UntexturedQuad(c, p);
     PolyCount += 2;
 }
 
@@ -109,13 +114,7 @@ void VELKSys::RenderQuad(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
     Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
-    Vertex(0, 0, c, false, p[0]);
-    Vertex(1, 0, c, false, p[1]);
-    Vertex(1, 1, c, true, p[2]);
-    Vertex(0, 0, c, false, p[0]);
-    Vertex(1, 1, c, true, p[2]);
-    Vertex(0, 1, c, true, p[3]);
-    TriCount++;
+    UntexturedQuad(c, p);
     PolyCount += 2;
 }
 
