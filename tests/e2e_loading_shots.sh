@@ -8,13 +8,35 @@ pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
-rm -f Screenshot_552_*.png
+# shoot: holds F10, then waits until the game has stopped saving (no new "Saving Image" line for
+# a second, the last file decodes): a busy machine or a sanitizer build can take a while. Prints
+# the newest file's name, or nothing.
+shoot() {
+    rm -f Screenshot_552_*.png
+    local before last=-1 same=0 n f
+    before=$(grep -c "Saving Image" "$LOG")
+    hold F10
+    for i in $(seq 150); do
+        n=$(grep -c "Saving Image" "$LOG")
+        # A press the busy game did not see: press again.
+        if [ "$n" = "$before" ] && [ $((i % 15)) -eq 0 ]; then hold F10; fi
+        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
+        f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+        if [ "$same" -ge 5 ] && [ -n "$f" ] && identify "$f" >/dev/null 2>&1; then
+            echo "$f"
+            return
+        fi
+        sleep 0.2
+    done
+}
+
 start_game ALSOFT_DRIVERS=null
 wait_window
-sleep 0.5
-hold F10 0.1
-# A hold that spans the turn of a second writes two files: keep the later.
-loading=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+# Shoot once the title logo has loaded (step 11 of 120): the framework logo is up by then and
+# the loading line still shows, however fast or slow the machine runs the game.
+for _ in $(seq 300); do grep -qF "Load Image : logo" "$LOG" && break; sleep 0.1; done
+# A hold that spans the turn of a second writes two files: the later one counts.
+loading=$(shoot)
 [ -n "$loading" ] || fail "no screenshot while loading"
 mv "$loading" loading.png
 loading=loading.png
@@ -24,14 +46,11 @@ loading=loading.png
 after=""
 for _ in $(seq 20); do
     sleep 1
-    rm -f Screenshot_552_*.png
-    hold F10 0.1
-    shot=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+    shot=$(shoot)
     [ -n "$shot" ] || continue
     awk -v m="$(region_max 400x400+200+0 "$shot")" 'BEGIN { exit !(m < 0.8) }' && { after="$shot"; break; }
 done
-hold F4 0.2
-wait_exit 15
+quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 expect_in_log "> Saving Image"
 [ -n "$after" ] || fail "the loading screen never ended"

@@ -9,8 +9,7 @@ log_line 1 "Opened Window"
 log_line 2 "OpenAL Audio Engaged!"
 log_line 3 "Opened Window"
 sleep 0.5
-hold F4 0.2
-wait_exit 15
+quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 expect_in_log "> Closing OpenAL Audio"
 expect_in_log "> Closing OpenGL Window"

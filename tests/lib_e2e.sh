@@ -23,11 +23,25 @@ wait_window() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
 }
 
-# hold KEY [seconds]: a press long enough for a game that polls once per update.
+# hold KEY [seconds]: a press long enough for a game that polls once per update, also when a
+# busy machine stretches the updates.
 hold() {
     xdotool keydown "$1"
-    sleep "${2:-0.15}"
+    sleep "${2:-0.3}"
     xdotool keyup "$1"
+}
+
+# quit_by KEY: holds KEY until the game ends (pressing again if a busy game missed it), then
+# leaves its status in GAME_STATUS like wait_exit.
+quit_by() {
+    for _ in 1 2 3 4 5; do
+        hold "$1"
+        for _ in $(seq 30); do
+            kill -0 "$GAME_PID" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    wait_exit 15
 }
 
 # wait_exit SECONDS: waits for the game to end and leaves its status in GAME_STATUS.
