@@ -90,7 +90,7 @@ static void BeginStream(VELKSys& sys, int mode) {
 static bool FindWavData(FILE* f) {
     for (;;) {
         const char* tag = readTag(f);
-        if (!tag[0]) return false;
+        if (feof(f)) return false;
         bool data = strcmp(tag, "data") == 0;
         int size = readInt(f);
         if (size < 0) return false;
@@ -102,7 +102,8 @@ static bool FindWavData(FILE* f) {
             return true;
         }
         if (size > left) return false;
-        skipBytes(size + (size & 1), f);
+        skipBytes(size, f);
+        skipBytes(size & 1, f);
     }
 }
 

@@ -36,9 +36,11 @@ protected:
 
 TEST_F(MusicWav, StreamsTheDataChunkBlockByBlock) {
     // 16-bit stereo: two whole blocks and a last block of 1,003 bytes, of which the 1,000 bytes
-    // of whole frames play. The LIST chunk after the data is not sound.
+    // of whole frames play. Neither the chunk of zero tag before the data nor the LIST chunk after
+    // it is sound.
     std::string data = Tone(16, 2, 4096 * 2 + 250, 440, 44100, 0.3) + "abc";
-    Write("blocks.wav", Riff(Fmt(2, 44100, 16) + Chunk("data", data) + Chunk("LIST", std::string(5000, 'x'))));
+    Write("blocks.wav", Riff(Fmt(2, 44100, 16) + Chunk("\0\0\0\0", "pad!") + Chunk("data", data) +
+                             Chunk("LIST", std::string(5000, 'x'))));
 
     CaptureStdout();
     ASys.PlayMusic_Wav_Sys("blocks.wav", 1);
