@@ -100,6 +100,16 @@ TEST_F(MusicWav, RunningDryDoesNotReplayHeardBlocks) {
     EXPECT_EQ(SourceValue(Music(), AL_SOURCE_STATE), AL_PLAYING);
 }
 
+TEST_F(MusicWav, FormatOpenALRefusesIsLoggedAndStreamingGoesOn) {
+    Write("deep.wav", Wav(1, 44100, 24, std::string(3 * 44100, '\1')));
+    CaptureStdout();
+    ASys.PlayMusic_Wav_Sys("deep.wav", 1);
+    ASys.HandleMusicSys();
+    EXPECT_EQ(LogLines(GetCapturedStdout()), std::vector<std::string>({"Buffer Error 40962", "Buffer Error 40962"}));
+    EXPECT_EQ(ASys.MusicPlaying, 1);
+    EXPECT_EQ(MusicBufferTick, -1);
+}
+
 TEST_F(MusicWav, StopIsSafeAnyNumberOfTimes) {
     ASys.StopMusicSys();
     Write("stop.wav", Wav(1, 44100, 16, Tone(16, 1, 44100, 440, 44100, 0.5)));
