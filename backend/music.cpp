@@ -70,6 +70,16 @@ static void QueueBlock(VELKSys& sys, ALint processed, const void* data, int byte
     if (err != AL_NO_ERROR) sys.Debuglog(sys.fstrSys("Buffer Error %i", err));
 }
 
+// The common head of both starters: the stream that plays ends, its file and decoder are closed,
+// and the new stream's file is opened.
+static FILE* OpenStream(VELKSys& sys, const char* path, int loop) {
+    sys.StopMusicSys();
+    alGetError();
+    sys.MusicBufferTo = 0;
+    sys.MusicLoop = loop;
+    return fopen(path, "rb");
+}
+
 // The common tail of both starters: fresh settings, priming from the first buffer, play.
 static void BeginStream(VELKSys& sys, int mode) {
     sys.MusicSet[1] = 1.0f;
@@ -90,7 +100,7 @@ static void BeginStream(VELKSys& sys, int mode) {
 static bool FindWavData(FILE* f) {
     for (;;) {
         const char* tag = readTag(f);
-        if (!tag[0]) return false;
+        if (feof(f)) return false;
         bool data = strcmp(tag, "data") == 0;
         int size = readInt(f);
         if (size < 0) return false;
@@ -102,21 +112,17 @@ static bool FindWavData(FILE* f) {
             return true;
         }
         if (size > left) return false;
-        skipBytes(size + (size & 1), f);
+        skipBytes(size, f);
+        skipBytes(size & 1, f);
     }
 }
 
 void VELKSys::PlayMusic_Wav_Sys(const char* path, int loop) {
     if (!ALctx) return;
-    StopMusicSys();
-    alGetError();
-    MusicBufferTo = 0;
-    MusicLoop = loop;
-    MusicFile = fopen(path, "rb");
+    MusicFile = OpenStream(*this, path, loop);
     WavHeader h;
     if (!MusicFile || !readWavHeader(MusicFile, h) || !FindWavData(MusicFile)) {
-        if (MusicFile) fclose(MusicFile);
-        MusicFile = nullptr;
+        StopMusicSys();
         Debuglog(fstrSys("Error Opening Wave - %s", path));
         return;
     }
@@ -158,18 +164,13 @@ void VELKSys::BufferMusic_Wav_Sys() {
 
 void VELKSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
     if (!ALctx) return;
-    StopMusicSys();
-    alGetError();
-    MusicBufferTo = 0;
-    MusicLoop = loop;
-    MusicFile = fopen(path, "rb");
+    MusicFile = OpenStream(*this, path, loop);
     if (MusicFile) {
         int error = 0;
         OggFile = stb_vorbis_open_file(MusicFile, 0, &error, nullptr);
     }
     if (!OggFile) {
-        if (MusicFile) fclose(MusicFile);
-        MusicFile = nullptr;
+        StopMusicSys();
         Debuglog("Error Opening Ogg");
         return;
     }

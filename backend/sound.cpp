@@ -85,13 +85,15 @@ ALenum wavFormat(int bits, int channels) {
 // ends the walk before anything is allocated for it.
 static void LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
     for (;;) {
+        // Only the end of the file ends the walk: a tag of zero bytes is a chunk like any other.
         const char* tag = readTag(f);
-        if (!tag[0]) return;
+        if (feof(f)) return;
         bool data = strcmp(tag, "data") == 0;
         int size = readInt(f);
         if (size < 0 || size > bytesLeft(f)) return;
         if (!data) {
-            skipBytes(size + (size & 1), f);
+            skipBytes(size, f);
+            skipBytes(size & 1, f);
             continue;
         }
         unsigned char* body = (unsigned char*)malloc(size > 0 ? size : 1);

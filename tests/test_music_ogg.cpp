@@ -59,12 +59,15 @@ TEST_F(MusicOgg, LoopShorterThanTheQueueRewindsAndGoesOn) {
 }
 
 TEST_F(MusicOgg, StreamWithoutLoopEnds) {
-    ASys.PlayMusic_Ogg_Sys("mono.ogg", 0);
-    ASys.HandleMusicSys();
-    EXPECT_EQ(ASys.MusicPlaying, 0);
-    EXPECT_EQ(Queued(), 1);
-    ThisGame.MusicHandler();
-    EXPECT_EQ(Queued(), 1);
+    // Only 1 loops; any other flag ends the stream at its end.
+    for (int loop : {0, 2, -1}) {
+        ASys.PlayMusic_Ogg_Sys("mono.ogg", loop);
+        ASys.HandleMusicSys();
+        EXPECT_EQ(ASys.MusicPlaying, 0) << loop;
+        EXPECT_EQ(Queued(), 1) << loop;
+        ThisGame.MusicHandler();
+        EXPECT_EQ(Queued(), 1) << loop;
+    }
 }
 
 TEST_F(MusicOgg, RefusedFilesStartNothing) {

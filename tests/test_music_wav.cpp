@@ -36,9 +36,11 @@ protected:
 
 TEST_F(MusicWav, StreamsTheDataChunkBlockByBlock) {
     // 16-bit stereo: two whole blocks and a last block of 1,003 bytes, of which the 1,000 bytes
-    // of whole frames play. The LIST chunk after the data is not sound.
+    // of whole frames play. Neither the chunk of zero tag before the data nor the LIST chunk after
+    // it is sound.
     std::string data = Tone(16, 2, 4096 * 2 + 250, 440, 44100, 0.3) + "abc";
-    Write("blocks.wav", Riff(Fmt(2, 44100, 16) + Chunk("data", data) + Chunk("LIST", std::string(5000, 'x'))));
+    Write("blocks.wav", Riff(Fmt(2, 44100, 16) + Chunk("\0\0\0\0", "pad!") + Chunk("data", data) +
+                             Chunk("LIST", std::string(5000, 'x'))));
 
     CaptureStdout();
     ASys.PlayMusic_Wav_Sys("blocks.wav", 1);
@@ -96,6 +98,16 @@ TEST_F(MusicWav, RunningDryDoesNotReplayHeardBlocks) {
     EXPECT_EQ(Queued(), 1);
     EXPECT_EQ(MusicBufferTick, -2);
     EXPECT_EQ(SourceValue(Music(), AL_SOURCE_STATE), AL_PLAYING);
+}
+
+TEST_F(MusicWav, FormatOpenALRefusesIsLoggedAndStreamingGoesOn) {
+    Write("deep.wav", Wav(1, 44100, 24, std::string(3 * 44100, '\1')));
+    CaptureStdout();
+    ASys.PlayMusic_Wav_Sys("deep.wav", 1);
+    ASys.HandleMusicSys();
+    EXPECT_EQ(LogLines(GetCapturedStdout()), std::vector<std::string>({"Buffer Error 40962", "Buffer Error 40962"}));
+    EXPECT_EQ(ASys.MusicPlaying, 1);
+    EXPECT_EQ(MusicBufferTick, -1);
 }
 
 TEST_F(MusicWav, StopIsSafeAnyNumberOfTimes) {

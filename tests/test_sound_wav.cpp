@@ -37,6 +37,8 @@ TEST_F(SoundWav, ReadsEveryKindOfFile) {
          {"     Load 2000 bytes"}},
         {"odd chunk with its pad byte", Riff(Fmt(1, 8000, 8) + Chunk("note", "abc") + Chunk("data", stereo8)),
          1000, 8, 1, 8000, {"     Load 1000 bytes"}},
+        {"chunk with a zero tag before data", Riff(Fmt(1, 44100, 16) + Chunk("\0\0\0\0", "pad!") + Chunk("data", mono16)),
+         2000, 16, 1, 44100, {"     Load 2000 bytes"}},
         {"18-byte format chunk", Riff(Fmt(1, 11025, 16, 2) + Chunk("data", mono16)), 2000, 16, 1, 11025,
          {"     Load 2000 bytes"}},
         {"the later data chunk wins", Riff(Fmt(1, 44100, 16) + Chunk("data", mono16) + Chunk("data", "abcd")),
