@@ -9,6 +9,7 @@
 
 InputSource VELKInput = {ReadGLFWInput};
 InputState PolledInput;
+int Wireframe;
 
 constexpr int PadInputs = 45;   // buttons and axes a pad row has room for
 
@@ -175,7 +176,11 @@ void VELKSys::PollInputB(int invertY) {
         Button[PlayKeyF11] = 1;
         FlipFull();
     }
-    if (in.keys[GLFW_KEY_F9]) Button[PlayKeyF9] = 1;
+    Wireframe = 0;
+    if (in.keys[GLFW_KEY_F9]) {
+        Button[PlayKeyF9] = 1;
+        Wireframe = 1;
+    }
     if (in.keys[GLFW_KEY_F1]) Button[PlayKeyF1] = 1;
     if (in.keys[GLFW_KEY_F2]) Button[PlayKeyF2] = 1;
 

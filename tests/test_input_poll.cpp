@@ -1,5 +1,5 @@
-// The input poll from exact window-library states: the fixed play-key map, pointer record 0 and
-// its mapping onto the canvas, and the pads with their acceptance at rest.
+// The input poll from exact window-library states: the fixed play-key map and the wireframe key,
+// pointer record 0 and its mapping onto the canvas, and the pads with their acceptance at rest.
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <set>
@@ -57,6 +57,7 @@ TEST_F(Poll, HeldKeysSetTheirPlayKeys) {
             EXPECT_EQ(ASys.Button[e], want) << "entry " << e << " with first key "
                                             << (c.keys.size() ? *c.keys.begin() : 0);
         }
+        EXPECT_EQ(Wireframe, (int)c.set.count(PlayKeyF9)) << "first key " << (c.keys.size() ? *c.keys.begin() : 0);
     }
     EXPECT_EQ(ASys.Button[127], 7);
 }
