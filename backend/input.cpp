@@ -137,7 +137,8 @@ static void PollPad(const PadState& pad, int invertY, float* row) {
     int axes = pad.axisCount < PadInputs ? pad.axisCount : PadInputs;
     for (int i = 0; i < axes; i++) {
         row[50 + i] = pad.axes[i];
-        if (i <= 3 && (pad.axes[i] > 0.3f || pad.axes[i] < -0.3f)) atRest = false;
+        // Against 0.3 itself: a float reading of 0.3 lies just above it and is off centre.
+        if (i <= 3 && (pad.axes[i] > 0.3 || pad.axes[i] < -0.3)) atRest = false;
     }
     if (invertY == 1) {
         row[51] = -row[51];

@@ -167,6 +167,9 @@ TEST_F(Poll, PadsAreAcceptedOnlyWhenSeenAtRest) {
     } cases[] = {
         {"at rest", 4, 16, 0, {{0.1f, -0.2f}, -1}, {{0.1f, -0.2f}, -1}, true, 0.1f, -0.2f, 0, 0, 0},
         {"stick resting at 0.35", 4, 16, 0, {{0.35f}, -1}, {{0.35f, 0.1f}, 2}, false, 0, 0, 0, 0, 0},
+        {"stick resting at 0.3", 4, 16, 0, {{0.3f}, -1}, {{0.3f}, -1}, false, 0, 0, 0, 0, 0},
+        {"stick resting at -0.3", 4, 16, 0, {{0, 0, 0, -0.3f}, -1}, {{0, 0, 0, -0.3f}, -1}, false, 0, 0, 0, 0, 0},
+        {"stick resting at 0.29", 4, 16, 0, {{0.29f}, -1}, {{0.29f}, -1}, true, 0.29f, 0, 0, 0, 0},
         {"button held from the start", 4, 16, 0, {{}, 2}, {{0.5f}, 2}, false, 0, 0, 0, 0, 0},
         {"axis 4 off centre", 6, 16, 0, {{0, 0, 0, 0, 0.9f}, -1}, {{0, 0, 0, 0, 0.9f}, 2}, true, 0, 0, 0, 0.9f, 1},
         {"invert Y", 4, 16, 1, {{}, -1}, {{0, -1.0f, 0, -0.5f}, -1}, true, 0, 1.0f, 0.5f, 0, 0},
