@@ -121,8 +121,10 @@ static void PollPresets(VELKSys& sys, const InputState& in) {
         if (!in.keys[GLFW_KEY_Q] || !in.keys[GLFW_KEY_0 + d]) continue;
         // The widest shape must fit the monitor: lower it (and anything after it) by 64.
         if (d == 6 && h * PresetRatio[5] > in.modeW) h -= 64;
-        int w = (int)(h * PresetRatio[d - 1]);
-        if (w <= 0 || h <= 0) continue;
+        // A shape too small to see, or too wide for an int on an absurd monitor, is skipped.
+        float width = h * PresetRatio[d - 1];
+        if (h <= 0 || !(width >= 1 && width < 2147483648.0f)) continue;
+        int w = (int)width;
         isFullscreen = 0;
         sys.SetScreen(w, h);
     }
