@@ -152,7 +152,7 @@ static void PollPad(const PadState& pad, int invertY, float* row) {
         if (pad.buttons[i]) atRest = false;
     }
     if (atRest && row[98] == 0.0f) {
-        printf("\n\n--=--\nController ID '%s'\n--=--\n\n", pad.name);
+        printf("\n\n--=--\nController ID '%.*s'\n--=--\n\n", PadNameMax, pad.name);
         fflush(stdout);
     }
     if (atRest) row[98] = 1.0f;
