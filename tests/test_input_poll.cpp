@@ -240,3 +240,22 @@ TEST_F(Poll, AcceptanceOutlastsUnpluggingAndIsAnnouncedOnce) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "\n\n--=--\nController ID 'Test Pad 2'\n--=--\n\n");
 }
+
+TEST_F(Poll, BackendReadersOfKeysAndValues) {
+    State.keys[GLFW_KEY_ESCAPE] = 1;
+    State.focused = 0;
+    ASys.PollInputB(0);
+    ASys.Keyv[5] = 0.5f;
+    ASys.Keyv[37] = 0.25f;   // layer 2, button 5: only layer 0 is ever filled by a poll
+    struct Case { int got, want; } keys[] = {
+        {ASys.IsBut(PlayKeyEscape), 1}, {ASys.IsBut(PlayKeyFocus), -1}, {ASys.IsBut(0), 0},
+        {ASys.IsBut(-1), 0}, {ASys.IsBut(PlayKeys), 0},
+    };
+    for (auto& c : keys) EXPECT_EQ(c.got, c.want) << "case " << &c - keys;
+    struct Value { float got, want; } values[] = {
+        {ASys.vKey(5), 0.5f}, {ASys.vKey(37), 0.25f}, {ASys.vKey(5, 0), 0.5f}, {ASys.vKey(5, 2), 0.25f},
+        {ASys.vKey(128), 0}, {ASys.vKey(-1), 0}, {ASys.vKey(16, 0), 0}, {ASys.vKey(5, 8), 0},
+        {ASys.vKey(-1, 1), 0}, {ASys.vKey(5, -1), 0},
+    };
+    for (auto& c : values) EXPECT_EQ(c.got, c.want) << "case " << &c - values;
+}
