@@ -69,3 +69,6 @@ extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 void MakeBlur(int n);
+
+// ---- Input (input.cpp) ----
+extern int Wireframe;   // 1 while F9 was held at the last poll; the renderer draws outlines

@@ -9,6 +9,7 @@
 
 InputSource VELKInput = {ReadGLFWInput};
 InputState PolledInput;
+int Wireframe;
 
 constexpr int PadInputs = 45;   // buttons and axes a pad row has room for
 
@@ -120,8 +121,10 @@ static void PollPresets(VELKSys& sys, const InputState& in) {
         if (!in.keys[GLFW_KEY_Q] || !in.keys[GLFW_KEY_0 + d]) continue;
         // The widest shape must fit the monitor: lower it (and anything after it) by 64.
         if (d == 6 && h * PresetRatio[5] > in.modeW) h -= 64;
-        int w = (int)(h * PresetRatio[d - 1]);
-        if (w <= 0 || h <= 0) continue;
+        // A shape too small to see, or too wide for an int on an absurd monitor, is skipped.
+        float width = h * PresetRatio[d - 1];
+        if (h <= 0 || !(width >= 1 && width < 2147483648.0f)) continue;
+        int w = (int)width;
         isFullscreen = 0;
         sys.SetScreen(w, h);
     }
@@ -136,7 +139,8 @@ static void PollPad(const PadState& pad, int invertY, float* row) {
     int axes = pad.axisCount < PadInputs ? pad.axisCount : PadInputs;
     for (int i = 0; i < axes; i++) {
         row[50 + i] = pad.axes[i];
-        if (i <= 3 && (pad.axes[i] > 0.3f || pad.axes[i] < -0.3f)) atRest = false;
+        // Against 0.3 itself: a float reading of 0.3 lies just above it and is off centre.
+        if (i <= 3 && (pad.axes[i] > 0.3 || pad.axes[i] < -0.3)) atRest = false;
     }
     if (invertY == 1) {
         row[51] = -row[51];
@@ -148,7 +152,7 @@ static void PollPad(const PadState& pad, int invertY, float* row) {
         if (pad.buttons[i]) atRest = false;
     }
     if (atRest && row[98] == 0.0f) {
-        printf("\n\n--=--\nController ID '%s'\n--=--\n\n", pad.name);
+        printf("\n\n--=--\nController ID '%.*s'\n--=--\n\n", PadNameMax, pad.name);
         fflush(stdout);
     }
     if (atRest) row[98] = 1.0f;
@@ -175,7 +179,11 @@ void VELKSys::PollInputB(int invertY) {
         Button[PlayKeyF11] = 1;
         FlipFull();
     }
-    if (in.keys[GLFW_KEY_F9]) Button[PlayKeyF9] = 1;
+    Wireframe = 0;
+    if (in.keys[GLFW_KEY_F9]) {
+        Button[PlayKeyF9] = 1;
+        Wireframe = 1;
+    }
     if (in.keys[GLFW_KEY_F1]) Button[PlayKeyF1] = 1;
     if (in.keys[GLFW_KEY_F2]) Button[PlayKeyF2] = 1;
 

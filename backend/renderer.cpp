@@ -271,7 +271,7 @@ void VELKSys::RenderSys(float overscan) {
     }
     Aspect = (float)w / (float)h;
     glViewport(0, 0, w, h);
-    bool wire = Button[PlayKeyF9] == 1;
+    bool wire = Wireframe == 1;
     glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
 
     EaseClearColour(DrawSet);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window end to end: the close button ends the game with status 0 as F4 does, and F11
-# switches to full screen and back. Keys are held 150 ms so a poll between two renders sees them.
+# switches to full screen and back. Keys are held 150 ms, and pressed again when a slow update
+# missed them.
 set -u
 game="$1"
 closer="$(dirname "$game")/close_window"
@@ -33,6 +34,22 @@ hold() {
     xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"
 }
 
+# press_until KEY COMMAND...: holds KEY, then waits up to 3 s for COMMAND to succeed, up to five
+# times. A press that is down and up again between two event pumps is never seen, and on a busy
+# machine one update of the loading screen can take longer than the hold: press again, as a
+# player would.
+press_until() {
+    local key="$1"; shift
+    for _ in 1 2 3 4 5; do
+        hold "$key"
+        for _ in $(seq 30); do "$@" && return 0; sleep 0.1; done
+    done
+    return 1
+}
+
+game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+windows_opened() { [ "$(grep -c -E "Opened $1" "$2")" -ge "$3" ]; }
+
 # finish NAME LOG: waits up to 20 s for the game to end and checks its status and farewell.
 finish() {
     for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -50,20 +67,17 @@ fi
 
 # F4.
 if start_game f4.log; then
-    hold F4
+    press_until F4 game_ended
     finish F4 f4.log
 fi
 
 # F11 twice: full screen, then the window again.
 if start_game f11.log; then
-    hold F11
-    for _ in $(seq 100); do grep -q 'Opened Fullscreen' f11.log && break; sleep 0.1; done
-    grep -q 'Opened Fullscreen' f11.log || fail "F11: no full screen"
-    hold F11
-    for _ in $(seq 100); do [ "$(grep -c 'Opened Window' f11.log)" -ge 3 ] && break; sleep 0.1; done
+    press_until F11 windows_opened Fullscreen f11.log 1 || fail "F11: no full screen"
+    press_until F11 windows_opened Window f11.log 3
     opened=$(grep -n -E 'Opened (Fullscreen|Window)' f11.log | tail -2 | sed 's/.*> //' | tr '\n' '|')
     [ "$opened" = "Opened Fullscreen|Opened Window|" ] || fail "F11: got '$opened'"
-    hold F4
+    press_until F4 game_ended
     finish F11 f11.log
 fi
 

@@ -84,11 +84,13 @@ TEST_F(RealWindow, BumpCursorParksItRightOfTheWindow) {
 }
 
 TEST_F(RealWindow, QWithADigitResizesTheWindow) {
-    struct Case { int digit, modeW, modeH, w, h; } cases[] = {
-        {3, 1920, 1080, 714, 952},
-        {6, 1920, 1080, 1918, 888},
-        {6, 2560, 1080, 2056, 952},
-        {1, 1280, 1024, 1194, 896},
+    struct Case { int digit, also, modeW, modeH, w, h; } cases[] = {   // also: a second digit
+        {3, 0, 1920, 1080, 714, 952},
+        {6, 0, 1920, 1080, 1918, 888},
+        {6, 0, 2560, 1080, 2056, 952},
+        {1, 0, 1280, 1024, 1194, 896},
+        // 6 lowers the height for the narrow 7 too, which comes last: 888 x 0.4618 = 410.07.
+        {6, 7, 1920, 1080, 410, 888},
     };
     for (auto& c : cases) {
         fakeinput::Install();
@@ -96,6 +98,7 @@ TEST_F(RealWindow, QWithADigitResizesTheWindow) {
         fakeinput::State.modeH = c.modeH;
         fakeinput::State.keys[GLFW_KEY_Q] = 1;
         fakeinput::State.keys[GLFW_KEY_0 + c.digit] = 1;
+        fakeinput::State.keys[GLFW_KEY_0 + c.also] = c.also != 0;
         isFullscreen = 1;
         ASys.PollInputB(0);
         ASSERT_NE(window, nullptr);

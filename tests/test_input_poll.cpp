@@ -1,5 +1,5 @@
-// The input poll from exact window-library states: the fixed play-key map, pointer record 0 and
-// its mapping onto the canvas, and the pads with their acceptance at rest.
+// The input poll from exact window-library states: the fixed play-key map and the wireframe key,
+// pointer record 0 and its mapping onto the canvas, and the pads with their acceptance at rest.
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <set>
@@ -57,6 +57,7 @@ TEST_F(Poll, HeldKeysSetTheirPlayKeys) {
             EXPECT_EQ(ASys.Button[e], want) << "entry " << e << " with first key "
                                             << (c.keys.size() ? *c.keys.begin() : 0);
         }
+        EXPECT_EQ(Wireframe, (int)c.set.count(PlayKeyF9)) << "first key " << (c.keys.size() ? *c.keys.begin() : 0);
     }
     EXPECT_EQ(ASys.Button[127], 7);
 }
@@ -166,6 +167,9 @@ TEST_F(Poll, PadsAreAcceptedOnlyWhenSeenAtRest) {
     } cases[] = {
         {"at rest", 4, 16, 0, {{0.1f, -0.2f}, -1}, {{0.1f, -0.2f}, -1}, true, 0.1f, -0.2f, 0, 0, 0},
         {"stick resting at 0.35", 4, 16, 0, {{0.35f}, -1}, {{0.35f, 0.1f}, 2}, false, 0, 0, 0, 0, 0},
+        {"stick resting at 0.3", 4, 16, 0, {{0.3f}, -1}, {{0.3f}, -1}, false, 0, 0, 0, 0, 0},
+        {"stick resting at -0.3", 4, 16, 0, {{0, 0, 0, -0.3f}, -1}, {{0, 0, 0, -0.3f}, -1}, false, 0, 0, 0, 0, 0},
+        {"stick resting at 0.29", 4, 16, 0, {{0.29f}, -1}, {{0.29f}, -1}, true, 0.29f, 0, 0, 0, 0},
         {"button held from the start", 4, 16, 0, {{}, 2}, {{0.5f}, 2}, false, 0, 0, 0, 0, 0},
         {"axis 4 off centre", 6, 16, 0, {{0, 0, 0, 0, 0.9f}, -1}, {{0, 0, 0, 0, 0.9f}, 2}, true, 0, 0, 0, 0.9f, 1},
         {"invert Y", 4, 16, 1, {{}, -1}, {{0, -1.0f, 0, -0.5f}, -1}, true, 0, 1.0f, 0.5f, 0, 0},
@@ -235,4 +239,23 @@ TEST_F(Poll, AcceptanceOutlastsUnpluggingAndIsAnnouncedOnce) {
     ASys.PollInputB(0);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "\n\n--=--\nController ID 'Test Pad 2'\n--=--\n\n");
+}
+
+TEST_F(Poll, BackendReadersOfKeysAndValues) {
+    State.keys[GLFW_KEY_ESCAPE] = 1;
+    State.focused = 0;
+    ASys.PollInputB(0);
+    ASys.Keyv[5] = 0.5f;
+    ASys.Keyv[37] = 0.25f;   // layer 2, button 5: only layer 0 is ever filled by a poll
+    struct Case { int got, want; } keys[] = {
+        {ASys.IsBut(PlayKeyEscape), 1}, {ASys.IsBut(PlayKeyFocus), -1}, {ASys.IsBut(0), 0},
+        {ASys.IsBut(-1), 0}, {ASys.IsBut(PlayKeys), 0},
+    };
+    for (auto& c : keys) EXPECT_EQ(c.got, c.want) << "case " << &c - keys;
+    struct Value { float got, want; } values[] = {
+        {ASys.vKey(5), 0.5f}, {ASys.vKey(37), 0.25f}, {ASys.vKey(5, 0), 0.5f}, {ASys.vKey(5, 2), 0.25f},
+        {ASys.vKey(128), 0}, {ASys.vKey(-1), 0}, {ASys.vKey(16, 0), 0}, {ASys.vKey(5, 8), 0},
+        {ASys.vKey(-1, 1), 0}, {ASys.vKey(5, -1), 0},
+    };
+    for (auto& c : values) EXPECT_EQ(c.got, c.want) << "case " << &c - values;
 }

@@ -19,7 +19,7 @@ protected:
         ASys.ViewWidth = 800;
         ASys.DrawTo = 0;
         ASys.DrawSet[49] = 0;
-        ASys.Button[PlayKeyF9] = 0;
+        Wireframe = 0;
         SetClear(0, 0, 0);
     }
 };
@@ -232,13 +232,13 @@ static int LitAlongRow(double y, double x0, double x1, RGBA colour, int* other) 
 
 TEST_F(Renderer, WireframeDrawsOutlinesWithoutTextures) {
     LoadTestImages();
-    ASys.Button[PlayKeyF9] = 1;
+    Wireframe = 1;
     AddRect(-100, 0, 100, -100, Red, Red);
     double* image = AddImage(KindImage, 3, 0, 100, 0);
     image[3] = 4000;   // 160 units square
     image[4] = -4000;
     RenderAndRead();
-    ASys.Button[PlayKeyF9] = 0;
+    Wireframe = 0;
     // A row crosses two sides and the diagonal: a few pixels, not a filled span. The image's
     // outline shows its vertex colour, white, not the red and blue of its picture.
     int other = 0;
