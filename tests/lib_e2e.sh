@@ -59,10 +59,15 @@ wait_exit() {
     GAME_STATUS=$?
 }
 
-# log_line N TEXT: numbered log line N must read TEXT.
+# log_line N TEXT: numbered log line N must read TEXT (the window can show before its line is
+# written, so wait for the log to reach line N first).
 log_line() {
     local want
     want=$(printf '% 8i> %s' "$1" "$2")
+    for _ in $(seq 100); do
+        grep -qE "^ +$1> " "$LOG" && break
+        sleep 0.1
+    done
     grep -qxF -- "$want" "$LOG" || fail "log line $1 is not '$2'"
 }
 
