@@ -251,30 +251,22 @@ static bool ImageReady(VELKCore& core, int img) {
     return false;
 }
 
-// The stored sizes turned into the image renderer's size factors.
-static void ImageGeometry(double* g, float x, float y) {
-    g[0] = x - rw2;
-    g[1] = y - rh2;
-    g[2] = ASys.DrawSet[11] * ASys.ImageScale;
-    g[3] = ASys.DrawSet[12] * ASys.ImageScale;
+// A centred image command: the stored sizes turned into the image renderer's size factors.
+static void AppendImage(VELKCore& core, int kind, int img, float x, float y, int frame) {
+    if (!ImageReady(core, img)) return;
+    double g[4] = {x - rw2, y - rh2, ASys.DrawSet[11] * ASys.ImageScale,
+                   ASys.DrawSet[12] * ASys.ImageScale};
+    Append(kind, g, 4, img, frame);
 }
 
 void VELKCore::DrawImg(int img, float x, float y) { DrawImg(img, x, y, 0); }
-
 void VELKCore::DrawImg(int img, float x, float y, int frame) {
-    if (!ImageReady(*this, img)) return;
-    double g[4];
-    ImageGeometry(g, x, y);
-    Append(KindImage, g, 4, img, frame);
+    AppendImage(*this, KindImage, img, x, y, frame);
 }
 
 void VELKCore::DrawBlur(int img, float x, float y) { DrawBlur(img, x, y, 0); }
-
 void VELKCore::DrawBlur(int img, float x, float y, int frame) {
-    if (!ImageReady(*this, img)) return;
-    double g[4];
-    ImageGeometry(g, x, y);
-    Append(KindImageBlur, g, 4, img, frame);
+    AppendImage(*this, KindImageBlur, img, x, y, frame);
 }
 
 void VELKCore::QuadImg(int img, float x1, float y1, float x2, float y2, float x3, float y3, float x4,

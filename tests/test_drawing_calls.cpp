@@ -69,6 +69,8 @@ TEST_F(DrawingTest, EachCallAppendsItsRecord) {
           {28, 3}, {29, 7}}},
         {"DrawBuffer", 800, [](MyGame& g) { g.SetSize(2); g.DrawBuffer(); }, KindImage,
          {{1, 0}, {2, 0}, {3, 800}, {4, -800}, {28, 102}, {29, 0}}},
+        {"DrawBuffer on a narrow canvas", 512, [](MyGame& g) { g.SetSize(2); g.DrawBuffer(); }, KindImage,
+         {{3, 512}, {4, -512}, {28, 102}}},
     };
     for (auto& c : cases) {
         Reset();

@@ -32,6 +32,8 @@ TEST_F(DrawingTest, ColourCallsSetBothColoursClamped) {
         {"InkRot pale", [](MyGame& g) { g.InkRot(30, 0.5f, 1); }, {255, 255, 191.25f, 127.5f, 255, 255, 191.25f, 127.5f}},
         {"InkRot grey", [](MyGame& g) { g.InkRot(0, 0, 0.5f); }, {255, 127.5f, 127.5f, 127.5f, 255, 127.5f, 127.5f, 127.5f}},
         {"InkRot saturated", [](MyGame& g) { g.InkRot(0, 1, 1.5f); }, {255, 255, 0, 0, 255, 255, 0, 0}},
+        {"InkRot pale red", [](MyGame& g) { g.InkRot(0, 0.5f); }, {255, 255, 127.5f, 127.5f, 255, 255, 127.5f, 127.5f}},
+        {"InkRot -30 stays in the first sector", [](MyGame& g) { g.InkRot(-30); }, {255, 255, 0, 0, 255, 255, 0, 0}},
         {"InkRot -90", [](MyGame& g) { g.InkRot(-90); }, {255, 255, 0, 255, 255, 255, 0, 255}},
         {"InkRot endless hue", [](MyGame& g) { g.InkRot(INFINITY); }, {255, 255, 0, 0, 255, 255, 0, 0}},
         {"HSV2RGB", [](MyGame& g) { g.HSV2RGB(180, 1, 0.5); }, {255, 0, 127.5f, 127.5f, 255, 0, 127.5f, 127.5f}},

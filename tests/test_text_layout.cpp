@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "DrawingFixture.h"
+#include "core/FontWidths.h"
 
 extern double DrawR[];
 extern int DrawToRT;
@@ -45,6 +46,24 @@ TEST_F(DrawingTest, TextWidths) {
         EXPECT_NEAR(G().StringWidth(c.c), c.width, 1e-3) << (int)c.c;
         EXPECT_NEAR(G().CharWidth(c.c), c.width, 1e-3) << (int)c.c;
     }
+}
+
+// The width table, listed by width: the text code walks by it and the asset generator draws
+// every glyph to fit it, so one wrong entry shows as a letter that overlaps its neighbour.
+TEST(FontWidthTable, EveryPrintableCodeHasItsWidth) {
+    struct Case {
+        int width;
+        const char* codes;
+    };
+    const Case cases[] = {
+        {5, "!',.:;`il|"}, {10, "()[]j"}, {11, "{"}, {12, "\"^}"}, {16, "0123456789V_"},
+        {19, "#"}, {22, "%MWw"}, {25, "@m~"},
+    };
+    int want[FontWidths] = {};
+    for (int code = 32; code < 127; code++) want[code - 32] = 15;
+    for (auto& c : cases)
+        for (const char* p = c.codes; *p; p++) want[*p - 32] = c.width;
+    for (int i = 0; i < FontWidths; i++) EXPECT_EQ(fontw[i], want[i]) << "code " << 32 + i;
 }
 
 TEST_F(DrawingTest, GlyphsFollowAlignmentSizeAndRotation) {
