@@ -12,6 +12,7 @@ int TexUse = -1;
 int TriCount = 0;
 int RenderMode = GL_NEAREST;
 float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
+int TextureUploads = 0;
 
 // How much the overscan shrinks the picture on each axis, as the factor that undoes it (the
 // pointer mapping reads these). A shrink that would leave no picture keeps the factor at 1.
@@ -20,7 +21,6 @@ void SetOverscanScale(float overscan, float aspect) {
     OverscanScaleX = x > 0 ? 1 / x : 1.0f;
     OverscanScaleY = y > 0 ? 1 / y : 1.0f;
 }
-int TextureUploads = 0;
 
 static const double DegToRad = 0.017453;
 static const int BatchLimit = 50000;     // primitives before a batch is closed and reopened
