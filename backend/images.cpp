@@ -23,8 +23,33 @@ static bool IsKey(const unsigned char* p) {
 
 // ---- The blurred copy ----
 
+static const int BlurRows = 2 * BlurRadius + 1;
+
+// Adds (sign 1) or takes away (sign -1) a pixel's colour x alpha and alpha to running sums.
+static void Weigh(const unsigned char* p, int sign, int* sum) {
+    sum[0] += sign * p[0] * p[3];
+    sum[1] += sign * p[1] * p[3];
+    sum[2] += sign * p[2] * p[3];
+    sum[3] += sign * p[3];
+}
+
+// Row y's sums over the pixels within the radius of each x, four ints per pixel, kept up as the
+// window slides along the row; what lies outside the row adds nothing.
+static void RowSums(const unsigned char* src, int side, int y, int* out) {
+    const unsigned char* row = &src[(size_t)y * side * 4];
+    int sum[4] = {0, 0, 0, 0};
+    for (int x = -BlurRadius; x < side; x++) {
+        int enter = x + BlurRadius, leave = x - BlurRadius - 1;
+        if (enter < side) Weigh(&row[(size_t)enter * 4], 1, sum);
+        if (leave >= 0) Weigh(&row[(size_t)leave * 4], -1, sum);
+        if (x >= 0)
+            for (int ch = 0; ch < 4; ch++) out[(size_t)x * 4 + ch] = sum[ch];
+    }
+}
+
 // A box blur of the slot's picture weighted by alpha, so transparent pixels lend no colour;
-// what lies outside the square counts as transparent.
+// what lies outside the square counts as transparent. The box slides down the picture keeping
+// the row sums of its last few rows only, so a large texture needs no large scratch array.
 void MakeBlur(int n) {
     if (n < 0 || n >= ImageSlots) return;
     int side = iSize[n];
@@ -32,36 +57,31 @@ void MakeBlur(int n) {
     ImageBlur[n].assign(bytes, 0);
     if (side <= 0 || Image[n].size() < bytes) return;
     const unsigned char* src = Image[n].data();
-    std::vector<int> rows(bytes, 0);   // colour x alpha and alpha, summed along each row
-    for (int y = 0; y < side; y++) {
-        for (int x = 0; x < side; x++) {
-            int* out = &rows[((size_t)y * side + x) * 4];
-            for (int k = -BlurRadius; k <= BlurRadius; k++) {
-                int xs = x + k;
-                if (xs < 0 || xs >= side) continue;
-                const unsigned char* p = &src[((size_t)y * side + xs) * 4];
-                out[0] += p[0] * p[3];
-                out[1] += p[1] * p[3];
-                out[2] += p[2] * p[3];
-                out[3] += p[3];
-            }
-        }
-    }
-    const int taps = (2 * BlurRadius + 1) * (2 * BlurRadius + 1);
     unsigned char* dst = ImageBlur[n].data();
-    for (int y = 0; y < side; y++) {
+    size_t rowInts = (size_t)side * 4;
+    std::vector<int> rows(BlurRows * rowInts);   // row sums of the rows now in the box
+    std::vector<int> box(rowInts, 0);            // their total: the box around each pixel of a row
+    const int taps = BlurRows * BlurRows;
+    for (int y = 0; y < side + BlurRadius; y++) {
+        // Row y enters the box, which then holds all the rows around row `done`.
+        if (y < side) {
+            int* r = &rows[(size_t)(y % BlurRows) * rowInts];
+            RowSums(src, side, y, r);
+            for (size_t i = 0; i < rowInts; i++) box[i] += r[i];
+        }
+        int done = y - BlurRadius;
+        if (done < 0) continue;
         for (int x = 0; x < side; x++) {
-            int sum[4] = {0, 0, 0, 0};
-            for (int k = -BlurRadius; k <= BlurRadius; k++) {
-                int ys = y + k;
-                if (ys < 0 || ys >= side) continue;
-                const int* p = &rows[((size_t)ys * side + x) * 4];
-                for (int ch = 0; ch < 4; ch++) sum[ch] += p[ch];
-            }
+            const int* sum = &box[(size_t)x * 4];
             if (sum[3] == 0) continue;
-            unsigned char* q = &dst[((size_t)y * side + x) * 4];
+            unsigned char* q = &dst[((size_t)done * side + x) * 4];
             for (int ch = 0; ch < 3; ch++) q[ch] = (unsigned char)(sum[ch] / sum[3]);
             q[3] = (unsigned char)(sum[3] / taps);
+        }
+        int leave = done - BlurRadius;
+        if (leave >= 0) {
+            const int* r = &rows[(size_t)(leave % BlurRows) * rowInts];
+            for (size_t i = 0; i < rowInts; i++) box[i] -= r[i];
         }
     }
 }

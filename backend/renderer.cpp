@@ -12,6 +12,7 @@ int TexUse = -1;
 int TriCount = 0;
 int RenderMode = GL_NEAREST;
 float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
+int TextureUploads = 0;
 
 // How much the overscan shrinks the picture on each axis, as the factor that undoes it (the
 // pointer mapping reads these). A shrink that would leave no picture keeps the factor at 1.
@@ -20,7 +21,6 @@ void SetOverscanScale(float overscan, float aspect) {
     OverscanScaleX = x > 0 ? 1 / x : 1.0f;
     OverscanScaleY = y > 0 ? 1 / y : 1.0f;
 }
-int TextureUploads = 0;
 
 static const double DegToRad = 0.017453;
 static const int BatchLimit = 50000;     // primitives before a batch is closed and reopened
@@ -68,6 +68,21 @@ static void BoxCorners(const double* c, float hw, float hh, Corner out[4]) {
     }
 }
 
+// A texture coordinate for each of a quad's four corners.
+struct TexCorners {
+    double u[4], v[4];
+};
+
+static const TexCorners WholeTexture = {{0, 1, 1, 0}, {0, 0, 1, 1}};
+
+// Two triangles over four corners in order, (p0, p1, p2) and (p0, p2, p3): the first two corners
+// take colour A and the last two colour B.
+static void TwoTriangles(const double* c, const Corner* p, const TexCorners& t) {
+    static const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int k : order) Vertex(t.u[k], t.v[k], c, k >= 2, p[k]);
+    TriCount++;
+}
+
 // ---- Texture switching ----
 
 // Keeps the open batch when it already draws picture `key` and has room; otherwise closes it,
@@ -90,23 +105,12 @@ static void UseWhiteBlock() {
 
 // ---- Untextured kinds ----
 
-// Two triangles over four corners in order, colour A along the top edge and B along the bottom.
-static void UntexturedQuad(const double* c, const Corner* p) {
-    Vertex(0, 0, c, false, p[0]);
-    Vertex(1, 0, c, false, p[1]);
-    Vertex(1, 1, c, true, p[2]);
-    Vertex(0, 0, c, false, p[0]);
-    Vertex(1, 1, c, true, p[2]);
-    Vertex(0, 1, c, true, p[3]);
-    TriCount++;
-}
-
 void VELKSys::RenderRect(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
     Corner p[4];
     BoxCorners(c, (float)(c[3] * 0.5), (float)(c[4] * 0.5), p);
-    UntexturedQuad(c, p);
+    TwoTriangles(c, p, WholeTexture);
     PolyCount += 2;
 }
 
@@ -114,7 +118,7 @@ void VELKSys::RenderQuad(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
     Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
-    UntexturedQuad(c, p);
+    TwoTriangles(c, p, WholeTexture);
     PolyCount += 2;
 }
 
@@ -160,7 +164,7 @@ void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + 18]
 // hold the whole square the renderer uploads.
 static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
     if (!(s >= 0)) return -1;
-    if (s >= 100 && !(screenAllowed && s == 102)) return -1;
+    if (s > 99 && !(screenAllowed && s == 102)) return -1;
     int n = (int)s;
     if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
     size_t need = (size_t)iSize[n] * iSize[n] * 4;
@@ -174,14 +178,15 @@ static int CheckedFrame(const VELKSys& sys, double* c, int n) {
     return (int)c[29];
 }
 
-struct Cell {
-    double left, top, right, bottom;
-};
-
-static Cell FrameCell(int n, int f) {
+// The texture coordinates of frame f's cell at the four corners of a quad. `upright` gives the
+// centred image's order, whose first corner is the lower left on screen; otherwise the first
+// corner takes the cell's top left, as on free corners.
+static TexCorners FrameCell(int n, int f, bool upright) {
     double size = iFramesWz[n];
     double left = size * (f % iFramesW[n]), top = size * (f / iFramesW[n]);
-    return {left, top, left + size, top + size};
+    double right = left + size, bottom = top + size;
+    if (upright) return {{left, right, right, left}, {bottom, bottom, top, top}};
+    return {{left, right, right, left}, {top, top, bottom, bottom}};
 }
 
 static void CentredImage(VELKSys& sys, int base, bool blur) {
@@ -194,14 +199,7 @@ static void CentredImage(VELKSys& sys, int base, bool blur) {
     UseTexture(tex, key, (blur ? ImageBlur[n] : Image[n]).data(), iSize[n]);
     Corner p[4];
     BoxCorners(c, (float)(c[3] * sys.iSizeScaled[n]), (float)(c[4] * sys.iSizeScaled[n]), p);
-    Cell t = FrameCell(n, f);
-    Vertex(t.left, t.bottom, c, false, p[0]);
-    Vertex(t.right, t.bottom, c, false, p[1]);
-    Vertex(t.right, t.top, c, true, p[2]);
-    Vertex(t.left, t.bottom, c, false, p[0]);
-    Vertex(t.right, t.top, c, true, p[2]);
-    Vertex(t.left, t.top, c, true, p[3]);
-    TriCount++;
+    TwoTriangles(c, p, FrameCell(n, f, true));
     sys.PolyCount += 2;
 }
 
@@ -216,14 +214,7 @@ void VELKSys::RenderQuadImage(int base) {
     int f = CheckedFrame(*this, c, n);
     UseTexture(n, c[28], Image[n].data(), iSize[n]);
     Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
-    Cell t = FrameCell(n, f);
-    Vertex(t.left, t.top, c, false, p[0]);
-    Vertex(t.right, t.top, c, false, p[1]);
-    Vertex(t.right, t.bottom, c, true, p[2]);
-    Vertex(t.left, t.top, c, false, p[0]);
-    Vertex(t.right, t.bottom, c, true, p[2]);
-    Vertex(t.left, t.bottom, c, true, p[3]);
-    TriCount++;
+    TwoTriangles(c, p, FrameCell(n, f, false));
     PolyCount += 2;
 }
 

@@ -87,7 +87,7 @@ inline double* AddRect(double x, double y, double w, double h, RGBA a, RGBA b) {
 }
 
 // An image command at size 1 (size factor 400 on an 800-unit canvas).
-inline double* AddImage(double kind, int slot, int frame, double x, double y) {
+inline double* AddImage(double kind, double slot, int frame, double x, double y) {
     double* c = AddCommand(kind);
     c[1] = x;
     c[2] = y;

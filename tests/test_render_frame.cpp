@@ -111,6 +111,7 @@ static void LoadTestImages() {
         for (unsigned x = 0; x < 16; x++) upright.Set(x, y, Red);
     upright.Save("upright.png");
     ASys.GetPNG(3, "upright.png", 16);
+    ASys.GetPNG(99, "upright.png", 16);
     Picture sheet(64, 32, Green);
     for (unsigned y = 0; y < 32; y++)
         for (unsigned x = 32; x < 64; x++) sheet.Set(x, y, {255, 255, 0, 255});
@@ -130,7 +131,8 @@ TEST_F(Renderer, ImagesDrawUprightFramesAtTheirSize) {
     struct Case {
         const char* what;
         double kind;
-        int slot, frame;
+        double slot;
+        int frame;
         double rotation;
         std::initializer_list<Probe> probes;
     } cases[] = {
@@ -145,6 +147,8 @@ TEST_F(Renderer, ImagesDrawUprightFramesAtTheirSize) {
         {"scratch slot 100 draws nothing", KindImage, 100, 0, 0, {{0, 0, Black}}},
         {"slot 103 draws nothing", KindImage, 103, 0, 0, {{0, 0, Black}}},
         {"negative slot draws nothing", KindImage, -1, 0, 0, {{0, 0, Black}}},
+        {"the last game slot draws", KindImage, 99, 0, 0, {{0, -6, Red}, {0, 6, Blue}}},
+        {"a slot number past 99 draws nothing", KindImage, 99.5, 0, 0, {{0, 0, Black}}},
         {"blurred copy", KindImageBlur, 3, 0, 0, {{0, -5, Red}, {0, 5, Blue}}},
     };
     for (auto& c : cases) {
@@ -167,6 +171,10 @@ TEST_F(Renderer, QuadImagePutsTheTopLeftPixelOnTheFirstCorner) {
     for (int i = 0; i < 8; i++) cmd[1 + i] = corners[i];
     RenderAndRead();
     ExpectProbes("quad image", {{-25, -25, Red}, {25, -25, Green}, {-25, 25, Blue}, {25, 25, White}}, 0);
+    cmd = AddImage(KindQuadImage, 99.5, 0, 0, 0);
+    for (int i = 0; i < 8; i++) cmd[1 + i] = corners[i];
+    RenderAndRead();
+    ExpectProbes("quad image of a slot number past 99", {{0, 0, Black}}, 0);
 
     // The grabbed screen is drawn centred only, never on free corners.
     ThisGame.CopyBuffer();
