@@ -5,7 +5,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages
 
-export ALSOFT_DRIVERS=null GALLIUM_DRIVER=llvmpipe LIBGL_ALWAYS_SOFTWARE=1
+# llvmpipe starts a thread per core in every GL program; with a test per core running at once
+# that swamps the machine, and the pictures do not depend on the thread count.
+export ALSOFT_DRIVERS=null GALLIUM_DRIVER=llvmpipe LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1
 

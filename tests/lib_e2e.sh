@@ -17,8 +17,14 @@ start_game() {
     GAME_PID=$!
 }
 
+# wait_window: finds the game's window once start-up has opened it (the first, small window is
+# replaced during start-up, so wait for the third log line before looking) and gives it the focus.
 wait_window() {
-    WID=$(timeout 20 xdotool search --sync --onlyvisible --name "Bumblesquawk" 2>/dev/null | head -n1)
+    for _ in $(seq 200); do
+        grep -qE "^ +3> " "$LOG" && break
+        sleep 0.1
+    done
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name "Bumblesquawk" 2>/dev/null | tail -n1)
     [ -n "$WID" ] || fail "no game window appeared"
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
 }
