@@ -8,14 +8,38 @@ pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
+# shot: holds F10 and prints the name of the screenshot once the game has written it whole (on a
+# busy machine that can take a while after the key is up). A hold that spans the turn of a second
+# writes two files: the later is kept.
+shot() {
+    rm -f Screenshot_552_*.png
+    hold F10 0.1
+    local f
+    for _ in $(seq 50); do
+        f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+        [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && { echo "$f"; return; }
+        sleep 0.1
+    done
+}
+
+# loading_logo FILE: true when the picture shows the loading line and the logo (from the sixth
+# update on) bright in the upper middle.
+loading_logo() {
+    awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
+        'BEGIN { exit !(m > 0.8 && t > 0.5) }'
+}
+
 rm -f Screenshot_552_*.png
 start_game ALSOFT_DRIVERS=null
 wait_window
-sleep 0.5
-hold F10 0.1
-# A hold that spans the turn of a second writes two files: keep the later.
-loading=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-[ -n "$loading" ] || fail "no screenshot while loading"
+# The first updates can be slow (a sanitizer build, a busy machine): shoot until the logo is up.
+loading=""
+for _ in $(seq 30); do
+    f=$(shot)
+    [ -n "$f" ] && loading_logo "$f" && { loading="$f"; break; }
+    sleep 0.1
+done
+[ -n "$loading" ] || fail "no screenshot of the logo while loading"
 mv "$loading" loading.png
 loading=loading.png
 
@@ -24,11 +48,9 @@ loading=loading.png
 after=""
 for _ in $(seq 20); do
     sleep 1
-    rm -f Screenshot_552_*.png
-    hold F10 0.1
-    shot=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-    [ -n "$shot" ] || continue
-    awk -v m="$(region_max 400x400+200+0 "$shot")" 'BEGIN { exit !(m < 0.8) }' && { after="$shot"; break; }
+    f=$(shot)
+    [ -n "$f" ] || continue
+    awk -v m="$(region_max 400x400+200+0 "$f")" 'BEGIN { exit !(m < 0.8) }' && { after="$f"; break; }
 done
 hold F4 0.2
 wait_exit 15
@@ -40,9 +62,6 @@ for f in "$loading" "$after"; do
     [ "$(identify -format "%w %h %[opaque]" "$f" | tr A-Z a-z)" = "800 600 true" ] || fail "$f is not an opaque 800x600 picture"
 done
 
-# While loading: the logo stands in the middle, bright; the loading line sits near the bottom.
-awk -v m="$(region_max 400x400+200+0 "$loading")" 'BEGIN { exit !(m > 0.8) }' || fail "no logo in $loading"
-awk -v m="$(region_max 200x30+300+555 "$loading")" 'BEGIN { exit !(m > 0.5) }' || fail "no loading line in $loading"
 read -r r g b < <(pixel 20 20 "$loading")
 [ "$b" -gt "$g" ] && [ "$r" -gt "$g" ] || fail "the loading backdrop is not purple ($r $g $b)"
 # After loading the logo is gone and the next screen starts from the loader's clear colour.
