@@ -1,7 +1,7 @@
 // The loading screen: the commands it appends for chosen step counts (the two turning fans, the
 // logo tiles with their sizes, places and blend switches, the fading "Loading..." line), and the
 // real loader's frames read back from the window at chosen moments of the animation (saved as
-// loading_LNN.png in the scratch folder for looking at).
+// loading_LNNN.png in the scratch folder for looking at).
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -188,11 +188,7 @@ TEST_F(LoadingScreen, FramesOfTheAnimation) {
     auto shot = [](int L) {
         char name[32];
         std::snprintf(name, sizeof name, "loading_L%03d.png", L);
-        ASys.DrawTo = 0;
-        ASys.CurBlend = 1;
-        G.LoadTo = L;
-        G.LoadingScreen();
-        G.LoadTo = 0;
+        Draw(L);
         testing::internal::CaptureStdout();
         std::vector<unsigned char> px = RenderAndRead(0, name);
         testing::internal::GetCapturedStdout();
