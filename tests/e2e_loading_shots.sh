@@ -22,11 +22,12 @@ shot() {
     done
 }
 
-# loading_logo FILE: true when the picture shows the loading line and the logo (from the sixth
-# update on) bright in the upper middle.
+# loading_logo FILE: true when the picture shows the logo bright in the upper middle (from the
+# sixth update on) and the loading line near the bottom, which fades out from the 30th update
+# and is gone by the 90th.
 loading_logo() {
     awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
-        'BEGIN { exit !(m > 0.8 && t > 0.5) }'
+        'BEGIN { exit !(m > 0.8 && t > 0.25) }'
 }
 
 rm -f Screenshot_552_*.png
