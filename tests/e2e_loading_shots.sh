@@ -8,14 +8,20 @@ pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
-# shot: holds F10 and prints the name of the screenshot once the game has written it whole (on a
-# busy machine that can take a while after the key is up). A hold that spans the turn of a second
-# writes two files: the later is kept.
+# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
+# short press on a busy machine, and a press that begins and ends between two polls is never
+# seen), then prints the file's name once it is written whole, or nothing when none came. A hold
+# that spans the turn of a second writes two files: the later is kept.
 shot() {
     rm -f Screenshot_552_*.png
-    hold F10 0.1
+    xdotool keydown F10
+    for _ in $(seq 40); do
+        ls Screenshot_552_*.png >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool keyup F10
     local f
-    for _ in $(seq 50); do
+    for _ in $(seq 15); do
         f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
         [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && { echo "$f"; return; }
         sleep 0.1
@@ -33,9 +39,17 @@ loading_logo() {
 rm -f Screenshot_552_*.png
 start_game ALSOFT_DRIVERS=null
 wait_window
+# The game replaces its start-up window before the main loop: a key pressed on the first one is
+# lost. Once the first asset is loaded the window is the lasting one.
+for _ in $(seq 200); do
+    grep -qF "Load Font" "$LOG" && break
+    sleep 0.05
+done
+WID=$(xdotool search --onlyvisible --name "Bumblesquawk" 2>/dev/null | tail -n1)
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
 # The first updates can be slow (a sanitizer build, a busy machine): shoot until the logo is up.
 loading=""
-for _ in $(seq 30); do
+for _ in $(seq 25); do
     f=$(shot)
     [ -n "$f" ] && loading_logo "$f" && { loading="$f"; break; }
     sleep 0.1
