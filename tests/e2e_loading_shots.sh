@@ -8,36 +8,51 @@ pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
-# shoot: holds F10, then waits until the game has stopped saving (no new "Saving Image" line for
-# a second, the last file decodes): a busy machine or a sanitizer build can take a while. Prints
-# the newest file's name, or nothing.
-shoot() {
+# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
+# short press on a busy machine, and a press that begins and ends between two polls is never
+# seen), then waits until the game has stopped saving (no new "Saving Image" line for a second)
+# and prints the newest file's name, or nothing when none came. A hold that spans the turn of a
+# second writes two files: the later is kept.
+shot() {
     rm -f Screenshot_552_*.png
-    local before last=-1 same=0 n f
-    before=$(grep -c "Saving Image" "$LOG")
-    hold F10
-    for i in $(seq 150); do
+    xdotool keydown F10
+    for _ in $(seq 40); do
+        ls Screenshot_552_*.png >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool keyup F10
+    local last=-1 same=0 n f
+    for _ in $(seq 100); do
         n=$(grep -c "Saving Image" "$LOG")
-        # A press the busy game did not see: press again.
-        if [ "$n" = "$before" ] && [ $((i % 15)) -eq 0 ]; then hold F10; fi
         if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
         f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-        if [ "$same" -ge 5 ] && [ -n "$f" ] && identify "$f" >/dev/null 2>&1; then
-            echo "$f"
+        if [ "$same" -ge 5 ]; then
+            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
             return
         fi
         sleep 0.2
     done
 }
 
+# loading_logo FILE: true when the picture shows the logo bright in the upper middle (from the
+# sixth update on) and the loading line near the bottom, which fades out from the 30th update
+# and is gone by the 90th.
+loading_logo() {
+    awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
+        'BEGIN { exit !(m > 0.8 && t > 0.25) }'
+}
+
+rm -f Screenshot_552_*.png
 start_game ALSOFT_DRIVERS=null
 wait_window
-# Shoot once the title logo has loaded (step 11 of 120): the framework logo is up by then and
-# the loading line still shows, however fast or slow the machine runs the game.
-for _ in $(seq 300); do grep -qF "Load Image : logo" "$LOG" && break; sleep 0.1; done
-# A hold that spans the turn of a second writes two files: the later one counts.
-loading=$(shoot)
-[ -n "$loading" ] || fail "no screenshot while loading"
+# The first updates can be slow (a sanitizer build, a busy machine): shoot until the logo is up.
+loading=""
+for _ in $(seq 25); do
+    f=$(shot)
+    [ -n "$f" ] && loading_logo "$f" && { loading="$f"; break; }
+    sleep 0.1
+done
+[ -n "$loading" ] || fail "no screenshot of the logo while loading"
 mv "$loading" loading.png
 loading=loading.png
 
@@ -46,9 +61,9 @@ loading=loading.png
 after=""
 for _ in $(seq 20); do
     sleep 1
-    shot=$(shoot)
-    [ -n "$shot" ] || continue
-    awk -v m="$(region_max 400x400+200+0 "$shot")" 'BEGIN { exit !(m < 0.8) }' && { after="$shot"; break; }
+    f=$(shot)
+    [ -n "$f" ] || continue
+    awk -v m="$(region_max 400x400+200+0 "$f")" 'BEGIN { exit !(m < 0.8) }' && { after="$f"; break; }
 done
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
@@ -59,9 +74,6 @@ for f in "$loading" "$after"; do
     [ "$(identify -format "%w %h %[opaque]" "$f" | tr A-Z a-z)" = "800 600 true" ] || fail "$f is not an opaque 800x600 picture"
 done
 
-# While loading: the logo stands in the middle, bright; the loading line sits near the bottom.
-awk -v m="$(region_max 400x400+200+0 "$loading")" 'BEGIN { exit !(m > 0.8) }' || fail "no logo in $loading"
-awk -v m="$(region_max 200x30+300+555 "$loading")" 'BEGIN { exit !(m > 0.5) }' || fail "no loading line in $loading"
 read -r r g b < <(pixel 20 20 "$loading")
 [ "$b" -gt "$g" ] && [ "$r" -gt "$g" ] || fail "the loading backdrop is not purple ($r $g $b)"
 # After loading the logo is gone and the next screen starts from the loader's clear colour.

@@ -59,6 +59,7 @@ TEST(AssetFiles, TwoRunsWriteTheSameBytes) {
 TEST(AssetFiles, RefusesAFolderItCannotMake) {
     // A path under a regular file cannot become a folder.
     fs::path blocker = fs::absolute("not-a-folder");
+    fs::remove_all(blocker);   // whatever an interrupted run left there
     FILE* f = std::fopen(blocker.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);

@@ -57,7 +57,7 @@ std::vector<int> ParticleFrames() {
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"entplain.png", 32, 608, 160, Range(1, 94)},
-        {"VELKLogo.png", 32, 800, 800, {12, 300, 312, 324, 612}},
+        {"VELKLogo.png", 32, 800, 800, Range(0, 624)},   // the loading screen shows every tile
         {"icons.png", 64, 576, 64, {0, 1, 3, 4, 5, 8}},
         {"particles.png", 32, 384, 352, ParticleFrames()},
         {"options.png", 32, 384, 64, {0, 1, 2, 3, 7, 8, 9, 10, 11, 22}},

@@ -1,10 +1,14 @@
 // The asset loader with a stepped clock, over a copy of the generated data folder from which one
-// picture is missing and one sound is broken: 120 updates load every other slot with its frame
-// count, start the jingle at step 6, end loading at the 120th update, and the game runs on.
+// picture is missing and one sound is broken: 120 updates load each asset at its own step and
+// every other slot with its frame count, start the jingle at step 6, end loading at the 120th
+// update, and the game runs on.
 #include <gtest/gtest.h>
+#include <lodepng.h>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include "TestSupport.h"
 #include "backend/BackendState.h"
 
@@ -35,62 +39,88 @@ TEST(Loader, LoadsEveryAssetBehindTheLoadingScreen) {
     StartGameOnce();
     ASSERT_EQ(G.LoadTo, 1);
 
-    testing::internal::CaptureStdout();
+    // Each update's log, and when the two buffers appear.
+    std::vector<std::string> logs(121);
     bool jingleBefore = false, jingleAt6 = false;
-    int endedAt = 0;
+    int endedAt = 0, platAt = 0, backdropAt = 0;
     for (int update = 1; update <= 120 && endedAt == 0; update++) {
         testclock::Now += 16;
+        testing::internal::CaptureStdout();
         G.Update();
+        logs[update] = testing::internal::GetCapturedStdout();
+        if (update == 1) {
+            // Before the first render the canvas has no size: the fans are drawn about the origin.
+            ASSERT_GT(DrawToRT, 0);
+            EXPECT_EQ(DrawR[0], KindFan);
+            EXPECT_EQ(DrawR[1], -rw2);
+            EXPECT_EQ(DrawR[2], -rh2);
+            EXPECT_EQ(DrawR[3], 0);
+        }
         G.Render();
         if (update < 6) jingleBefore |= JinglePlaying();
         if (update == 6) jingleAt6 = JinglePlaying();
+        if (!platAt && ASys.iFrames[ImgPlatBG] == 1) platAt = update;
+        if (!backdropAt && ASys.iFrames[ImgPlayBackdrop] == 1) backdropAt = update;
         if (G.LoadTo == 0) endedAt = update;
         else EXPECT_EQ(G.LoadTo, update + 1);
     }
-    std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(endedAt, 120);
     EXPECT_FALSE(jingleBefore);
     EXPECT_TRUE(jingleAt6);
+    EXPECT_EQ(platAt, 12);
+    EXPECT_EQ(backdropAt, 28);
 
-    struct Slot { int slot; int frames; int side; const char* line; } slots[] = {
-        {ImgFont, 95, 32, "Load Font  : entplain.png \n"},
-        {ImgFrameworkLogo, 625, 32, "Load Image : VELKLogo \n"},
-        {ImgIcons, 9, 64, "Load Image : icons \n"},
-        {ImgParticles, 132, 32, "Load Image : particles \n"},
-        {ImgOptions, 24, 32, "Load Image : options \n"},
-        {ImgMenu, 1, 504, "Load Image : menu \n"},
-        {ImgLogo, 1, 1024, "Load Image : logo \n"},
-        {ImgPlatBG, 1, 1024, nullptr},
-        {ImgPlayer, 6, 32, "Load Image : plr-32 \n"},
-        {ImgTiles, 36, 32, "Load Image : tiles-32 \n"},
-        {ImgBackdropTiles, 36, 32, "Load Image : bg-32 \n"},
-        {ImgPlayBackdrop, 1, 1024, nullptr},
-        {ImgObjects, -1, 0, "Load Image : obj-32 \n"},   // its file is missing
+    // Every asset at its own step, and nothing else loaded at any step.
+    struct Step { int update; const char* line; } steps[] = {
+        {1, "Load Font  : entplain.png \n"}, {2, "Load Image : VELKLogo \n"}, {3, "Load Image : icons \n"},
+        {4, "Load Image : particles \n"},    {5, "Load SFX   : 95\n"},        {7, "Load Image : options \n"},
+        {8, "Load SFX   : 99\n"},            {9, "Load SFX   : 98\n"},        {10, "Load Image : menu \n"},
+        {11, "Load Image : logo \n"},        {20, "Load Image : plr-32 \n"},  {21, "Load Image : tiles-32 \n"},
+        {22, "Load SFX   : 1\n"},            {23, "Load SFX   : 2\n"},        {24, "Load SFX   : 3\n"},
+        {25, "Load SFX   : 4\n"},            {26, "Load Image : bg-32 \n"},   {27, "Load SFX   : 5\n"},
+        {29, "Load Image : obj-32 \n"},      {30, "Load SFX   : 6\n"},
     };
-    size_t at = 0;
-    for (auto& s : slots) {
-        EXPECT_EQ(ASys.iFrames[s.slot], s.frames) << "slot " << s.slot;
-        if (s.frames > 0) {
-            EXPECT_EQ(ASys.iFramesSquare[s.slot], s.side) << "slot " << s.slot;
-        }
-        if (!s.line) continue;
-        size_t found = log.find(s.line);
-        EXPECT_NE(found, std::string::npos) << s.line;
-        if (found != std::string::npos && s.slot != ImgPlayer) {
-            EXPECT_GT(found, at) << s.line;
-        }
-        if (found != std::string::npos) at = found;
+    std::vector<bool> loads(121, false);
+    for (auto& st : steps) {
+        EXPECT_NE(logs[st.update].find(st.line), std::string::npos) << "update " << st.update << ": " << st.line;
+        loads[st.update] = true;
+    }
+    for (int update = 1; update <= 120; update++) {
+        if (loads[update]) continue;
+        EXPECT_EQ(logs[update].find("> Load "), std::string::npos) << "update " << update << ": " << logs[update];
     }
 
-    // The overlay backdrop holds the icon sheet's tile: its pixels are not all clear.
-    bool painted = false;
-    for (size_t i = 3; i < Image[ImgPlatBG].size() && !painted; i += 4) painted = Image[ImgPlatBG][i] > 0;
-    EXPECT_TRUE(painted);
-
-    for (int n : {95, 99, 98, 1, 2, 3, 4, 5}) {
-        EXPECT_EQ(ALbufferActive[n], 1) << "sound " << n;
-        EXPECT_NE(log.find("Load SFX   : " + std::to_string(n) + "\n"), std::string::npos) << n;
+    struct Slot { int slot; int frames; int side; } slots[] = {
+        {ImgFont, 95, 32},   {ImgFrameworkLogo, 625, 32}, {ImgIcons, 9, 64},      {ImgParticles, 132, 32},
+        {ImgOptions, 24, 32}, {ImgMenu, 1, 504},          {ImgLogo, 1, 1024},     {ImgPlatBG, 1, 1024},
+        {ImgPlayer, 6, 32},  {ImgTiles, 36, 32},          {ImgBackdropTiles, 36, 32}, {ImgPlayBackdrop, 1, 1024},
+        {ImgObjects, -1, 0},   // its file is missing
+    };
+    for (auto& sl : slots) {
+        EXPECT_EQ(ASys.iFrames[sl.slot], sl.frames) << "slot " << sl.slot;
+        if (sl.frames > 0) {
+            EXPECT_EQ(ASys.iFramesSquare[sl.slot], sl.side) << "slot " << sl.slot;
+        }
     }
+
+    // The overlay backdrop: a 16 x 16 grid of the icon sheet's frame 8, clear where it is clear.
+    std::vector<unsigned char> icons;
+    unsigned iw = 0, ih = 0;
+    ASSERT_EQ(lodepng::decode(icons, iw, ih, "Data/552/icons.png"), 0u);
+    ASSERT_EQ(iSize[ImgPlatBG], 1024);
+    int wrong = 0, opaque = 0;
+    for (int y = 0; y < 1024; y++)
+        for (int x = 0; x < 1024; x++) {
+            const unsigned char* src = &icons[((size_t)(y % 64) * iw + 8 * 64 + x % 64) * 4];
+            const unsigned char* dst = &Image[ImgPlatBG][((size_t)y * 1024 + x) * 4];
+            unsigned char clear[4] = {0, 0, 0, 0};
+            opaque += src[3] > 0;
+            wrong += memcmp(dst, src[3] > 0 ? src : clear, 4) != 0;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(opaque, 0);
+
+    for (int n : {95, 99, 98, 1, 2, 3, 4, 5}) EXPECT_EQ(ALbufferActive[n], 1) << "sound " << n;
     ALint size = -1;
     alGetBufferi(ALbuffer[6], AL_SIZE, &size);
     EXPECT_EQ(size, 0) << "the broken sound stays empty";

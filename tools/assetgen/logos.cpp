@@ -1,5 +1,5 @@
 // The framework logo "VELKLogo" (an 800-pixel emblem cut into 25 x 25 frames of 32 pixels,
-// which the loading screen assembles tile by tile) and the game's title logo "logo" (1024
+// which the loading screen assembles tile by tile, so it fills its square to the corners) and the game's title logo "logo" (1024
 // pixels square; the game shows its middle half, rows 256..768, at the top of the menu).
 // Lettering comes from the font's own designs, enlarged smoothly and dressed in layers.
 #include <algorithm>
@@ -45,12 +45,32 @@ void Place(Canvas& dst, const Canvas& pic, float cx, float cy, int sx, int sy) {
     dst.Blit(pic, x, y);
 }
 
+// Signed distance from (x, y) to a square of half side `half` with corners rounded by r, centred
+// on (400, 400): negative inside.
+float RoundSquare(float x, float y, float half, float r) {
+    float qx = std::fabs(x - 400) - (half - r), qy = std::fabs(y - 400) - (half - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
 }  // namespace
 
 Canvas MakeFrameworkLogo() {
     Canvas c(800, 800);
     const float cx = 400, cy = 400;
-    // A night-blue disc with faint rays, in a gold ring with a dark rim.
+    // A square plate with a lilac frame: the loading screen shows every tile as it arrives, so
+    // the corners that the first and the last tiles carry are part of the picture.
+    c.Fill(0, 0, 800, 800, [](float x, float y) { return RoundSquare(x, y, 400, 40) <= 0; }, Hex(0x1a1030));
+    c.FillFn(0, 0, 800, 800, [](float x, float y) { return RoundSquare(x, y, 393, 34) <= 0; },
+             [](float, float y) { return Mix(Hex(0xc8b4ff), Hex(0x6a48c8), y / 800); });
+    c.FillFn(0, 0, 800, 800, [](float x, float y) { return RoundSquare(x, y, 381, 24) <= 0; },
+             [=](float x, float y) {
+                 float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / 540;
+                 return Mix(Hex(0x2e2270), Hex(0x140c34), d);
+             });
+    const float corners[4][2] = {{62, 62}, {738, 62}, {62, 738}, {738, 738}};
+    for (auto& p : corners) c.Star(p[0], p[1], 4, 4, 15, 0, Hex(0xfff6c0, 0.9f));
+    // On it a night-blue disc with faint rays, in a gold ring with a dark rim.
     c.Circle(cx, cy, 392, Hex(0x1a1030));
     c.FillFn(8, 8, 792, 792, [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 378 * 378; },
              [=](float x, float y) {
