@@ -63,7 +63,8 @@ void VELKCore::Begin(int num, std::string title) {
     snprintf(GameTitle, sizeof GameTitle, "%s", title.c_str());
 
     // The first update runs before the first render: start from the figures of the 800 x 600
-    // window the backend opens, so the draw calls of that update carry finite numbers.
+    // window the backend opens, so the draw calls of that update (the frame-rate line too)
+    // carry finite numbers.
     ViewScale = 2.0f / 800.0f;
     rw2 = 400;
     rh2 = 300;
@@ -72,6 +73,7 @@ void VELKCore::Begin(int num, std::string title) {
     ASys.SysInit(GameTitle);
     ASys.offx = (float)rw2;
     ASys.offy = (float)rh2;
+    ASys.Aspect = 800.0f / 600.0f;
     SeedRnd();
 }
 
