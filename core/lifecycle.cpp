@@ -89,10 +89,12 @@ void VELKCore::Terminate() {
 // ---- Rate counters ----
 
 // Counts one call; closes the second when a second has passed or the clock went back by one.
+// The gap is taken wide: a clock that has wrapped past the int range closes the second too.
 static void CountRate(VELKCore& core, int& live, int& second, int& published) {
     live++;
     int now = core.Mills();
-    if (now >= second + 1000 || now <= second - 1000) {
+    long long gap = (long long)now - second;
+    if (gap >= 1000 || gap <= -1000) {
         second = now;
         published = live;
         live = 0;
