@@ -63,7 +63,8 @@ void VELKCore::Begin(int num, std::string title) {
     snprintf(GameTitle, sizeof GameTitle, "%s", title.c_str());
 
     // The first update runs before the first render: start from the figures of the 800 x 600
-    // window the backend opens, so the draw calls of that update carry finite numbers.
+    // window the backend opens, so the draw calls of that update (the frame-rate line too)
+    // carry finite numbers.
     ViewScale = 2.0f / 800.0f;
     rw2 = 400;
     rh2 = 300;
@@ -72,6 +73,7 @@ void VELKCore::Begin(int num, std::string title) {
     ASys.SysInit(GameTitle);
     ASys.offx = (float)rw2;
     ASys.offy = (float)rh2;
+    ASys.Aspect = 800.0f / 600.0f;
     SeedRnd();
 }
 
@@ -87,10 +89,12 @@ void VELKCore::Terminate() {
 // ---- Rate counters ----
 
 // Counts one call; closes the second when a second has passed or the clock went back by one.
+// The gap is taken wide: a clock that has wrapped past the int range closes the second too.
 static void CountRate(VELKCore& core, int& live, int& second, int& published) {
     live++;
     int now = core.Mills();
-    if (now >= second + 1000 || now <= second - 1000) {
+    long long gap = (long long)now - second;
+    if (gap >= 1000 || gap <= -1000) {
         second = now;
         published = live;
         live = 0;

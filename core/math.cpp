@@ -1,5 +1,6 @@
 // Degree trigonometry, remainders, turns, distances and the hit tests between points, circles,
 // segments and rectangles. Every angle of the system goes through Sin and Cos here.
+#include <climits>
 #include <cmath>
 #include "core/VELKCore.h"
 
@@ -12,7 +13,8 @@ float VELKCore::Cos(float deg) { return (float)std::cos((double)deg * DegToRad);
 float VELKCore::Mod(float a, float b) { return std::fmod(a, b); }
 
 float VELKCore::Abs(float x) { return x < 0 ? -x : x; }
-int VELKCore::Abs(int x) { return x < 0 ? -x : x; }
+// The one int without a positive counterpart stays as near as an int can get.
+int VELKCore::Abs(int x) { return x == INT_MIN ? INT_MAX : (x < 0 ? -x : x); }
 
 float VELKCore::WhichWayDoIGo(float from, float to) { return WhichWayDoIGo(from, to, 0, 359); }
 

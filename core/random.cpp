@@ -1,6 +1,7 @@
 // The seeded random generator: a small integer mixer over a fixed table of 256 noise characters.
 // The same seed gives the same sequence in any build. tRnd mixes the table with the clock and a
 // counter of its own and never touches the seeded state.
+#include <climits>
 #include <cmath>
 #include "core/VELKCore.h"
 #include "core/CoreState.h"
@@ -42,9 +43,21 @@ void VELKCore::SeedRnd(int n) {
     jRand_Out = 0;
 }
 
+// The raw output as a share of 1310725, spread over lo..hi. The span is taken in double
+// precision from the two bounds, so wide ranges keep the half units a float difference loses.
 static float Scale(float lo, float hi, int out) {
     float r = (float)((double)out / 1310725.0);
-    return (float)((double)(hi - lo) * (double)r + (double)lo);
+    return (float)(((double)hi - (double)lo) * (double)r + (double)lo);
+}
+
+// A draw's floor as an int. Bounds beyond the int range, or not a number, would make the
+// conversion undefined: such draws end at the nearer end of the range, NaN at 0.
+static int Floor(float v) {
+    double f = std::floor((double)v);
+    if (std::isnan(f)) return 0;
+    if (f < -2147483648.0) return INT_MIN;
+    if (f > 2147483647.0) return INT_MAX;
+    return (int)f;
 }
 
 float VELKCore::Rnd(float lo, float hi) {
@@ -65,7 +78,7 @@ float VELKCore::Rnd(float n) { return Rnd(0, n); }
 
 int VELKCore::Rand(float lo, float hi) {
     float h = (float)((double)hi + 0.9999);
-    return (int)std::floor(Rnd(lo, h));
+    return Floor(Rnd(lo, h));
 }
 
 int VELKCore::Rand(float n) { return Rand(0, n); }
@@ -89,6 +102,6 @@ float VELKCore::tRnd(float lo, float hi) {
 
 float VELKCore::tRnd(float n) { return tRnd(0, n); }
 
-int VELKCore::tRand(float lo, float hi) { return (int)std::floor(tRnd(lo, (float)((double)hi + 0.9999))); }
+int VELKCore::tRand(float lo, float hi) { return Floor(tRnd(lo, (float)((double)hi + 0.9999))); }
 
-int VELKCore::tRand(float n) { return (int)std::floor(tRnd(0, (float)((double)n + 0.9999))); }
+int VELKCore::tRand(float n) { return Floor(tRnd(0, (float)((double)n + 0.9999))); }

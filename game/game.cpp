@@ -1,6 +1,7 @@
 // The game's spine: the home folder, the start-up order, the main loop, the tick scheduler,
 // one update and one render, the screen dispatcher, the end-of-game splash and the input latches.
 // Everything reaches the platform through the core.
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include "game/MyGame.h"
@@ -66,6 +67,17 @@ void MyGame::GameLoop() {
 
 // ---- The scheduler ----
 
+// Times are int milliseconds, as the clock gives them. After some 24 days of running the clock
+// wraps past the int range: the schedule stops at the top instead of overflowing, and the
+// clock-back rule picks up the wrapped readings.
+static int Later(int t, int ms) {
+    long long v = (long long)t + ms;
+    return v > INT_MAX ? INT_MAX : (int)v;
+}
+
+// The clock reads more than ten seconds before the scheduled time.
+static bool WentBack(int now, int next) { return (long long)now < (long long)next - 10000; }
+
 void MyGame::KeepAlive() {
     SFXVol = Opt[OptSFXVolume] / 10.0f;
     MusicVol = Opt[OptMusicVolume] / 10.0f;
@@ -74,19 +86,19 @@ void MyGame::KeepAlive() {
     if (Active == 1) {
         int step = Paused == 1 ? 32 : 16;
         if (Mills() >= NextUpdate) {
-            NextUpdate = Mills() + step;
+            NextUpdate = Later(Mills(), step);
             Update();
         }
-        if (Mills() < NextUpdate - 10000) {
-            NextUpdate = Mills() + step;
+        if (WentBack(Mills(), NextUpdate)) {
+            NextUpdate = Later(Mills(), step);
             Update();
         }
         if (Mills() >= NextRender) {
-            NextRender = Mills() + step;
+            NextRender = Later(Mills(), step);
             Render();
         }
-        if (Mills() < NextRender - 10000) {
-            NextRender = Mills() + step;
+        if (WentBack(Mills(), NextRender)) {
+            NextRender = Later(Mills(), step);
             Render();
         }
         if (Paused == 0) MusicHandler();
@@ -95,19 +107,19 @@ void MyGame::KeepAlive() {
     // Without the focus the game stands still: poll and render every 150 ms, and sleep.
     if (Active <= 0) {
         if (Mills() > NextUpdate) {
-            NextUpdate += 150;
+            NextUpdate = Later(NextUpdate, 150);
             PollInput(Opt[OptInvertY]);
         }
-        if (Mills() < NextUpdate - 10000) {
-            NextUpdate = Mills() + 150;
+        if (WentBack(Mills(), NextUpdate)) {
+            NextUpdate = Later(Mills(), 150);
             PollInput(Opt[OptInvertY]);
         }
         if (Mills() > NextRender) {
-            NextRender += 150;
+            NextRender = Later(NextRender, 150);
             Render();
         }
-        if (Mills() < NextRender - 10000) {
-            NextRender = Mills() + 150;
+        if (WentBack(Mills(), NextRender)) {
+            NextRender = Later(Mills(), 150);
             Render();
         }
         Rest(150);
@@ -120,7 +132,7 @@ void MyGame::Update() {
     PointerDown = mdall();
     LastUpdateMills = UpdateMills;
     UpdateMills = Mills();
-    float d = (float)(UpdateMills - LastUpdateMills);
+    float d = (float)((long long)UpdateMills - LastUpdateMills);
     if (d > 128) d = 128;
     if (d < 5) d = 5;
     TimeScale = d / 16.666666666666668f;

@@ -2,6 +2,7 @@
 // canvas width (800, or 512 for tall windows, taking effect one render late), the height from
 // the aspect, and the 32-unit trim of a side more than twice the other.
 #include <gtest/gtest.h>
+#include <cmath>
 #include "TestSupport.h"
 #include "backend/BackendState.h"
 
@@ -24,6 +25,20 @@ TEST(Canvas, StartsWithTheFiguresOfTheFirstWindow) {
     EXPECT_EQ(ASys.iFrames[99], -1);
     EXPECT_EQ(ASys.iFrames[102], -1);
     for (int slot : {100, 101, 103, 104}) EXPECT_EQ(ASys.iFrames[slot], 0) << slot;
+
+    // The frame-rate line of that first update lands on the screen too.
+    int font = ASys.FontImage, frames = ASys.iFrames[51];
+    ASys.FontImage = 51;
+    ASys.iFrames[51] = 96;
+    G.DebugMode = 1;
+    ASys.DrawTo = 0;
+    G.BufferGame();
+    ASSERT_GT(DrawToRT, 0);
+    for (int i = 0; i < DrawToRT * DrawCommandSize; i++) ASSERT_TRUE(std::isfinite(DrawR[i])) << i;
+    G.DebugMode = 0;
+    G.BufferGame();
+    ASys.FontImage = font;
+    ASys.iFrames[51] = frames;
 }
 
 TEST(Canvas, FiguresFollowTheWindowShape) {

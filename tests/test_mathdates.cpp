@@ -1,6 +1,7 @@
 // Degree trigonometry, remainders, turns and hit tests; the local date and time as numbers and
 // texts, read from a wall clock the test sets.
 #include <gtest/gtest.h>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include "TestSupport.h"
@@ -18,6 +19,7 @@ TEST(Math, TrigonometryAndRemainders) {
     EXPECT_EQ(G.Mod(7, -3), 1.0f);
     EXPECT_EQ(G.Abs(-0.5f), 0.5f);
     EXPECT_EQ(G.Abs(-3), 3);
+    EXPECT_EQ(G.Abs(INT_MIN), INT_MAX);
     EXPECT_EQ(G.Dist(0, 0, 3, 4), 5.0f);
     EXPECT_EQ(G.Pyth(3, 4), 5.0f);
 }

@@ -1,15 +1,50 @@
 // The seeded generator: fixed sequences from a seed, and a clock-based draw that leaves them alone.
 #include <gtest/gtest.h>
+#include <climits>
+#include <cmath>
 #include "TestSupport.h"
 
 static MyGame& G() { return ThisGame; }
 
-TEST(Random, SeedZeroGivesTheFixedSequence) {
+TEST(Random, SeedsGiveTheirFixedSequences) {
     G().GameNum = 552;
-    const int expected[16] = {4, 1, 3, 8, 4, 3, 7, 7, 1, 7, 9, 1, 3, 3, 1, 8};
-    for (int round = 0; round < 2; round++) {
-        G().SeedRnd(0);
-        for (int i = 0; i < 16; i++) EXPECT_EQ(G().Rand(0, 9), expected[i]) << "draw " << i;
+    // Seed 0 leaves the seed's own share of the mix at nothing; the others bring it in.
+    struct Case { int seed; int draws[16]; } cases[] = {
+        {0, {4, 1, 3, 8, 4, 3, 7, 7, 1, 7, 9, 1, 3, 3, 1, 8}},
+        {12345, {9, 6, 3, 2, 7, 1, 3, 6, 4, 3, 6, 2, 0, 3, 1, 8}},
+        {8333333, {8, 6, 8, 6, 3, 8, 8, 7, 1, 9, 5, 3, 4, 3, 7, 7}},
+    };
+    for (auto& c : cases) {
+        for (int round = 0; round < 2; round++) {
+            G().SeedRnd(c.seed);
+            for (int i = 0; i < 16; i++)
+                EXPECT_EQ(G().Rand(0, 9), c.draws[i]) << "seed " << c.seed << " draw " << i;
+        }
+    }
+}
+
+TEST(Random, AWideRangeKeepsItsHalfUnits) {
+    // The span of -0.3..16777216 is not a float; taken as one, these draws would lose their halves.
+    G().GameNum = 552;
+    G().SeedRnd(0);
+    const float expected[] = {7217777.5f, 3012557.75f, 5727824.5f, 14734344.0f, 7212951.5f, 5734135.0f};
+    for (float e : expected) EXPECT_EQ(G().Rnd(-0.3f, 16777216.0f), e);
+}
+
+TEST(Random, WholeDrawsBeyondTheIntRangeStayInIt) {
+    G().SeedRnd(7);
+    struct Case { float lo, hi; int least, most; } cases[] = {
+        {0, 1e20f, 0, INT_MAX},
+        {-1e20f, -1e19f, INT_MIN, INT_MIN},
+        {0, NAN, 0, 0},
+    };
+    for (auto& c : cases) {
+        for (int i = 0; i < 20; i++) {
+            for (int r : {G().Rand(c.lo, c.hi), G().tRand(c.lo, c.hi)}) {
+                EXPECT_GE(r, c.least) << c.lo << ".." << c.hi;
+                EXPECT_LE(r, c.most) << c.lo << ".." << c.hi;
+            }
+        }
     }
 }
 

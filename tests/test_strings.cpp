@@ -1,6 +1,7 @@
 // The formatting ring and the string helpers built on it, the log calls, and the home folder
 // taken from the program's path.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include "TestSupport.h"
 
@@ -77,6 +78,26 @@ TEST(Strings, HelpersTable) {
         EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
     EXPECT_EQ(G.SplitCount("a|b|c", '|'), 3);
     EXPECT_EQ(G.SplitCount("", '|'), 1);
+}
+
+TEST(Ring, EachHelperTakesItsShareOfSlots) {
+    struct Case { const char* what; std::function<void()> call; int uses; } cases[] = {
+        {"fstr", [] { G.fstr("x"); }, 1},
+        {"tstr", [] { G.tstr("x"); }, 1},
+        {"nth", [] { G.nth(3); }, 1},
+        {"Strip", [] { G.Strip("a b"); }, 1},
+        {"LeftPad", [] { G.LeftPad("ab", 5, '.'); }, 3},
+        {"RightPad", [] { G.RightPad("ab", 5, '.'); }, 3},
+        {"iniLeft", [] { G.iniLeft("a=b"); }, 1},
+        {"iniRight without a field", [] { G.iniRight("ab"); }, 0},
+        {"Split", [] { G.Split("a|b", '|', 2); }, 1},
+        {"Split without a field", [] { G.Split("a|b", '|', 3); }, 0},
+    };
+    for (auto& c : cases) {
+        int before = TempstrUse;
+        c.call();
+        EXPECT_EQ((TempstrUse - before + 30) % 30, c.uses) << c.what;
+    }
 }
 
 TEST(Strings, PaddingNeverGrowsPastItsField) {
