@@ -10,8 +10,8 @@ region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:ma
 
 # shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
 # short press on a busy machine, and a press that begins and ends between two polls is never
-# seen), then waits until the game has stopped saving (no new "Saving Image" line for a second)
-# and prints the newest file's name, or nothing when none came. A hold that spans the turn of a
+# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
+# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
 # second writes two files: the later is kept.
 shot() {
     rm -f Screenshot_552_*.png
@@ -25,12 +25,12 @@ shot() {
     for _ in $(seq 100); do
         n=$(grep -c "Saving Image" "$LOG")
         if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
-        f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-        if [ "$same" -ge 5 ]; then
+        if [ "$same" -ge 3 ]; then
+            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
             [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
             return
         fi
-        sleep 0.2
+        sleep 0.1
     done
 }
 
@@ -42,28 +42,37 @@ loading_logo() {
         'BEGIN { exit !(m > 0.8 && t > 0.25) }'
 }
 
-rm -f Screenshot_552_*.png
+# after_loading FILE: true when the logo, the loading line and the fans are gone: the next screen
+# starts from the loader's clear colour.
+after_loading() {
+    [ "$(pixel 5 5 "$1")" = "40 0 80" ] && [ "$(pixel 795 595 "$1")" = "40 0 80" ] &&
+        awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
+            'BEGIN { exit !(m < 0.8 && t < 0.2) }'
+}
+
 start_game ALSOFT_DRIVERS=null
 wait_window
-# The first updates can be slow (a sanitizer build, a busy machine): shoot until the logo is up.
+# Shoot once the title logo has loaded (step 11 of 120): the framework logo is up by then and
+# the loading line still shows.
+for _ in $(seq 300); do
+    grep -qF "Load Image : logo" "$LOG" && break
+    sleep 0.05
+done
 loading=""
 for _ in $(seq 25); do
     f=$(shot)
     [ -n "$f" ] && loading_logo "$f" && { loading="$f"; break; }
-    sleep 0.1
 done
 [ -n "$loading" ] || fail "no screenshot of the logo while loading"
 mv "$loading" loading.png
 loading=loading.png
 
-# Loading takes 120 updates: about two seconds, longer on a busy machine. Take a screenshot
-# every second until one no longer shows the loading screen.
+# Loading takes 120 updates: about two seconds, longer on a busy machine.
 after=""
-for _ in $(seq 20); do
-    sleep 1
+for _ in $(seq 40); do
+    sleep 0.5
     f=$(shot)
-    [ -n "$f" ] || continue
-    awk -v m="$(region_max 400x400+200+0 "$f")" 'BEGIN { exit !(m < 0.8) }' && { after="$f"; break; }
+    [ -n "$f" ] && after_loading "$f" && { after="$f"; break; }
 done
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
@@ -73,9 +82,6 @@ expect_in_log "> Saving Image"
 for f in "$loading" "$after"; do
     [ "$(identify -format "%w %h %[opaque]" "$f" | tr A-Z a-z)" = "800 600 true" ] || fail "$f is not an opaque 800x600 picture"
 done
-
 read -r r g b < <(pixel 20 20 "$loading")
 [ "$b" -gt "$g" ] && [ "$r" -gt "$g" ] || fail "the loading backdrop is not purple ($r $g $b)"
-# After loading the logo is gone and the next screen starts from the loader's clear colour.
-[ "$(pixel 5 5 "$after")" = "40 0 80" ] || fail "unexpected colour after loading: $(pixel 5 5 "$after")"
 echo "ok"
