@@ -38,6 +38,21 @@ constexpr int ParticleCount = 256;
 constexpr int ParticleSize = 10;
 constexpr int CreditLineCount = 1024;
 
+// Named entries of KeyLock that more than one screen uses. A screen that keeps an entry of its
+// own names it in its section below.
+enum KeyLockEntry {
+    LockStep = 5,        // title page: left/right; splash: hold-off that the level-set list counts down
+    LockConfirm = 10,    // confirm in the menus; the play tick's flap countdown
+    LockCancel = 11,
+    LockPause = 98,      // the pause key during play
+    LockEscape = 99
+};
+
+// The latch idiom every screen follows: an input counts as pressed above 0.5 and as released
+// below 0.3, and a screen acts on a press only while its latch entry is 0.
+constexpr float PressedAbove = 0.5f;
+constexpr float ReleasedBelow = 0.3f;
+
 class MyGame : public VELKCore {
 public:
     // ---- Shared members ----
@@ -74,49 +89,60 @@ public:
     void Update();
     void Render();
     void LoopTarget();
-    void EndSplash();
     void FlushGame();
     void LoadMenu();
     void LockKeys();
+
+    // ---- End-of-game splash (splash.cpp) ----
+    void EndSplash();
+
+    // ---- What several screens share (screens.cpp) ----
+    bool FreshPress(int entry, float value);
+    void ReleaseLatch(int entry, float value);
+    void MakePlatBG();
+    void AddPlatBG();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
     bool LoadStep(int n);
     void LoadingScreen();
 
-    // ---- Play (play.cpp) ----
+    // ---- Cave generator and tile model (cave.cpp) ----
+
+    // ---- Play tick (play.cpp) ----
     void DoGame();
     void LoadGame();
+
+    // ---- Friends, trail and hazard chains (friends.cpp) ----
+
+    // ---- Particles (particles.cpp) ----
+    void DoParticles();
+
+    // ---- Scoreboards and score display (scores.cpp) ----
+    void HandleDefaultScoreboards();
 
     // ---- Pause (pause.cpp) ----
     void Ingame();
     void PauseMenu();
 
-    // ---- Menus (menu.cpp) ----
+    // ---- Title menu and level-set list (menu.cpp) ----
     void DoMenu();
-    void MakePlatBG();
 
-    // ---- Options (options.cpp) ----
+    // ---- Options page (options.cpp) ----
     void Options();
+
+    // ---- Name entry (nameentry.cpp) ----
+    void EnterYourName();
+
+    // ---- Bindings: defaults and the binding editor (bindings.cpp) ----
+    void KeyDefaults();
+    void RedefineKeys();
 
     // ---- Credits (credits.cpp) ----
     void Credits();
     void AddDefaultCredits();
 
-    // ---- Bindings (bindings.cpp) ----
-    void KeyDefaults();
-    void RedefineKeys();
-
-    // ---- Name entry (nameentry.cpp) ----
-    void EnterYourName();
-
-    // ---- Particles (particles.cpp) ----
-    void DoParticles();
-
-    // ---- Scores (scores.cpp) ----
-    void HandleDefaultScoreboards();
-
-    // ---- Save files (saves.cpp) ----
+    // ---- Settings and score files (saves.cpp) ----
     void Load();
     void Save();
 };
