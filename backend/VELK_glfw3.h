@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "backend/PlayKeys.h"
 
 // Sizes of the backend's fixed tables.
 constexpr int DrawCommandSize = 30;          // doubles per draw command
@@ -27,12 +28,6 @@ enum DrawKind {
 };
 enum BlendMode { BlendAlpha = 1, BlendAdd = 2, BlendInvert = 3 };
 
-// Fixed numbering of the play-key array Button.
-enum PlayKeyCode {
-    PlayKeyUp = 0, PlayKeyLeft = 3, PlayKeyRight = 5, PlayKeyDown = 8, PlayKeyAction = 10,
-    PlayKeyFocus = 63, PlayKeyF2 = 64, PlayKeyF11 = 65, PlayKeyF10 = 66, PlayKeyF9 = 67,
-    PlayKeyF1 = 68, PlayKeyEnter = 98, PlayKeyEscape = 99, PlayKeyQuit = 100
-};
 
 class VELKSys {
 public:

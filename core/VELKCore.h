@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include "backend/PlayKeys.h"
 
 // The sixteen rebindable actions that Joy reads, SetKey binds and KeyValue lists.
 enum VirtualButton {
