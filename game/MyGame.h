@@ -112,6 +112,7 @@ public:
     // ---- Play tick (play.cpp) ----
     void DoGame();
     void LoadGame();
+    void EndGame(int reason);
 
     // ---- Friends, trail and hazard chains (friends.cpp) ----
 
@@ -119,7 +120,10 @@ public:
     void DoParticles();
 
     // ---- Scoreboards and score display (scores.cpp) ----
+    int PanelSlide, PanelTimer, PanelPage;   // the scoreboard panel beside the level-set list
     void HandleDefaultScoreboards();
+    void DisplayScoreboard();
+    void BumblesquawkScoreDisplay(int showLives);
 
     // ---- Pause (pause.cpp) ----
     void Ingame();

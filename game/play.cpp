@@ -3,3 +3,4 @@
 
 void MyGame::DoGame() {}
 void MyGame::LoadGame() {}
+void MyGame::EndGame(int) {}

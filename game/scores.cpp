@@ -2,3 +2,5 @@
 #include "game/MyGame.h"
 
 void MyGame::HandleDefaultScoreboards() {}
+void MyGame::DisplayScoreboard() {}
+void MyGame::BumblesquawkScoreDisplay(int) {}
