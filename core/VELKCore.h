@@ -193,6 +193,18 @@ public:
     int Button(int img, float x, float y, int frame);
 
     // ---- Files (files.cpp) ----
+    int WriteFile(std::string name);
+    void WriteInt(int n);
+    void WriteByte(char c);
+    void WriteLine(std::string s);
+    void WriteString(std::string s);
+    int ReadFile(std::string name);
+    int ReadInt();
+    int ReadByte();
+    std::string ReadLine();
+    int ReadString();
+    int CloseFile();   // 0 when a written file could not be put on the disk whole
+    int CopyFile(std::string from, std::string to);
 
     // ---- Random numbers (random.cpp) ----
     void SeedRnd();
