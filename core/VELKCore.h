@@ -252,6 +252,25 @@ public:
     std::string DateTime_fileb();
 
     // ---- Codecs (codecs.cpp) ----
+    std::string Hex(int n);
+    int HexToInt(std::string s);
+    std::string Bin(int n);
+    int BinToInt(std::string s);
+    int StrToInt(std::string s);
+    int ToInt(std::string s);
+    char Char64(int n);
+    char Char64b(int n);
+    int Int64(char c);
+    std::string Char64x4(int n);
+    int Int64x4(const char* s);
+    int SixDigitString(std::string s);
+    std::string SixDigitString(int n);
+    std::string SixDigitString(int a, int b);
+    std::string SixDigitString(int a, int b, int c);
+    std::string JNKrunch(std::string s);
+    std::string JuNKrunch(std::string s);
+    int Checksum(std::string s, int key);
+    int Checksum(std::string s);
 
     // ---- Math and collisions (math.cpp) ----
     float Sin(float deg);
