@@ -17,6 +17,7 @@ TEST(SoundNoDevice, EveryCallIsSafe) {
     StartGameOnce();
     std::vector<std::string> start = LogLines(GetCapturedStdout());
     ASSERT_EQ(ALdev, nullptr);
+    start.resize(3);   // the settings and score files follow
     EXPECT_EQ(start, std::vector<std::string>({"Opened Window", "Audio Device Error", "Opened Window"}));
 
     mkdir("Data", 0755);
