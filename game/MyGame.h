@@ -26,6 +26,11 @@ enum GameImages {
     ImgIcons = 50, ImgFont = 51, ImgOptions = 52, ImgMenu = 53, ImgLogo = 54, ImgParticles = 55,
     ImgPlatBG = 56, ImgFrameworkLogo = 60
 };
+// Frames of the icon sheet (ImgIcons) that the menus, the pause screen and the backdrop draw.
+enum IconFrames {
+    IconPause = 0, IconQuit = 1, IconCogOuter = 3, IconCogInner = 4, IconCredits = 5,
+    IconBackdropTile = 8
+};
 enum GameSounds {
     SfxFlap = 1, SfxSwitch = 2, SfxExit = 3, SfxDeath = 4, SfxFriend = 5, SfxKnockedOff = 6,
     SfxJingle = 95, SfxConfirm = 98, SfxCursor = 99
@@ -99,8 +104,12 @@ public:
     // ---- What several screens share (screens.cpp) ----
     bool FreshPress(int entry, float value);
     void ReleaseLatch(int entry, float value);
+    bool FreshTouch(int entry, bool down);
+    void ReleaseTouch(int entry, bool down);
     void MakePlatBG();
     void AddPlatBG();
+    void OpenOptions(bool afresh);
+    void EmptyOverlay();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
