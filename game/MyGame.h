@@ -139,7 +139,22 @@ public:
     void PauseMenu();
 
     // ---- Title menu and level-set list (menu.cpp) ----
+    static constexpr int LockRepeatGap = 6;  // level-set list: updates between repeated steps
+    static constexpr int TouchAny = 0;       // TouchLock entry of all pointers at once (the list)
+    int MenuCursor;    // highlighted title button: -2 Credits, -1 Quit, 0 Start, 1 Options
+    float ListY;       // y of the level-set list's first row, eased toward its resting place
     void DoMenu();
+    void Menu_Background();
+    void Menu_Start();
+    void TitleButton(int id, float confirm);
+    void DrawTitleButton(int id, float x, float y, float r, float s);
+    void TitleAction(int id);
+    void MoveTitleCursor(int id);
+    void Menu_Default(const std::string& items);
+    void ShowLevelSets();
+    void ShowTitlePage();
+    void OpenCredits();
+    void StartGame();
 
     // ---- Options page (options.cpp) ----
     void Options();
