@@ -135,8 +135,15 @@ public:
     void BumblesquawkScoreDisplay(int showLives);
 
     // ---- Pause (pause.cpp) ----
+    static constexpr int EndQuit = -1;       // the reason a game quit from the pause menu ends with
+    static constexpr int LockPauseStep = 1;  // KeyLock entry of the pause menu's left/right steps
+    int PauseCursor;   // selected pause button: 0 quit, 1 resume, 2 options
+    int PauseSlide;    // how far the pause buttons are pushed down, 0..480 canvas units
+    int PauseIdle;     // counts down while nothing is pressed; back to 0 on a press or a step
     void Ingame();
     void PauseMenu();
+    void StartPause();
+    bool PauseButton(int index, float x, float y, int frame, float confirm);
 
     // ---- Title menu and level-set list (menu.cpp) ----
     static constexpr int LockRepeatGap = 6;  // level-set list: updates between repeated steps
