@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 #include "FakeInput.h"
-#include "TestSupport.h"
+#include "BackendSupport.h"
 
 using fakeinput::State;
 
@@ -55,7 +55,7 @@ TEST_F(Bindings, ValuesFollowBoundKeysPadsAndSticks) {
         memcpy(pad.axes, c.axes, sizeof c.axes);
         if (c.pressed >= 0) pad.buttons[c.pressed] = 1;
         ASys.PollInputB(0);
-        for (auto& w : c.want) EXPECT_FLOAT_EQ(ThisGame.Joy(w.first), w.second) << c.what << ", action " << w.first;
+        for (auto& w : c.want) EXPECT_FLOAT_EQ(ASys.Keyv[w.first], w.second) << c.what << ", action " << w.first;
         for (int n = 16; n < 128; n++) EXPECT_EQ(ASys.Keyv[n], 0.0f) << c.what;
     }
 }
@@ -115,48 +115,47 @@ TEST_F(Bindings, DefineKeyMovesACodeAndKeepsOnePerPad) {
     int before[64][16];
     memcpy(before, ASys.redef, sizeof before);
     for (int action : {16, -1, 1000}) ASys.DefineKey(action, 88);
-    ThisGame.SetKey(16, 88);
     EXPECT_EQ(memcmp(before, ASys.redef, sizeof before), 0);
 
-    ThisGame.SetKey(4, 88);
-    EXPECT_EQ(ThisGame.KeyValue(4, 63), 88);
-    ThisGame.FlushKeys();
+    ASys.DefineKey(4, 88);
+    EXPECT_EQ(ASys.redef[63][4], 88);
+    ASys.ClearKeys();
     EXPECT_EQ(Cells(0), 64 * 16);
 }
 
 TEST_F(Bindings, CaptureReportsOnlyFreshInputs) {
     State.keys[GLFW_KEY_SPACE] = 1;
-    ThisGame.LockForGet();
-    EXPECT_EQ(ThisGame.GetKey(), -1);   // held through the lock
-    EXPECT_EQ(ThisGame.GetKey(), -1);
+    ASys.LockAll();
+    EXPECT_EQ(ASys.AnyKey(), -1);   // held through the lock
+    EXPECT_EQ(ASys.AnyKey(), -1);
     State.keys[GLFW_KEY_SPACE] = 0;
-    EXPECT_EQ(ThisGame.GetKey(), -1);   // seen released
+    EXPECT_EQ(ASys.AnyKey(), -1);   // seen released
     State.keys[GLFW_KEY_SPACE] = 1;
     State.keys[GLFW_KEY_A] = 1;
-    EXPECT_EQ(ThisGame.GetKey(), 32);   // the lowest fresh key
+    EXPECT_EQ(ASys.AnyKey(), 32);   // the lowest fresh key
     State.keys[GLFW_KEY_SPACE] = 0;
-    EXPECT_EQ(ThisGame.GetKey(), 65);
+    EXPECT_EQ(ASys.AnyKey(), 65);
 
     memset(State.keys, 0, sizeof State.keys);
     fakeinput::AcceptPad(1);
-    ThisGame.LockForGet();
-    EXPECT_EQ(ThisGame.GetKey(), -1);   // every input seen released once
+    ASys.LockAll();
+    EXPECT_EQ(ASys.AnyKey(), -1);   // every input seen released once
     PadState& pad = fakeinput::Pad(1);
     pad.buttons[3] = 1;
     pad.axes[0] = 1.0f;   // axes are never captured
     ASys.PollInputB(0);
-    EXPECT_EQ(ThisGame.GetKey(), 603);   // pressed after the lock
-    ThisGame.LockForGet();
-    EXPECT_EQ(ThisGame.GetKey(), -1);    // held through this lock
+    EXPECT_EQ(ASys.AnyKey(), 603);   // pressed after the lock
+    ASys.LockAll();
+    EXPECT_EQ(ASys.AnyKey(), -1);    // held through this lock
     pad.buttons[3] = 0;
     ASys.PollInputB(0);
-    EXPECT_EQ(ThisGame.GetKey(), -1);
+    EXPECT_EQ(ASys.AnyKey(), -1);
     pad.buttons[3] = 1;
     ASys.PollInputB(0);
-    EXPECT_EQ(ThisGame.GetKey(), 603);
+    EXPECT_EQ(ASys.AnyKey(), 603);
     pad.buttons[3] = 0;
     ASys.PollInputB(0);
-    EXPECT_EQ(ThisGame.GetKey(), -1);
+    EXPECT_EQ(ASys.AnyKey(), -1);
 }
 
 TEST_F(Bindings, NamesOfKeysAndPadControls) {
@@ -167,10 +166,10 @@ TEST_F(Bindings, NamesOfKeysAndPadControls) {
         {503, "N/A"}, {400, "N/A"}, {350, "N/A"}, {0, "N/A"}, {-1, "N/A"}, {903, "N/A"},
         {2000000000, "N/A"},
     };
-    for (auto& c : cases) EXPECT_EQ(ThisGame.KeyName(c.code), c.name) << c.code;
+    for (auto& c : cases) EXPECT_EQ(ASys.ButtonName(c.code), c.name) << c.code;
     fakeinput::State.pads[1].present = 0;
     ASys.PollInputB(0);
-    EXPECT_EQ(ThisGame.KeyName(603), "N/A");
+    EXPECT_EQ(ASys.ButtonName(603), "N/A");
 }
 
 TEST_F(Bindings, KeyNameTable) {

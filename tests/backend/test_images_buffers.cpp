@@ -1,11 +1,10 @@
 // Software image buffers: creating, filling, plotting, lines (also of no length and with far-off
-// end points), tiling frames of a sheet, the slots the calls accept, and the core's buffer calls
-// that paint in the current colour.
+// end points), tiling frames of a sheet, and the slots the calls accept.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
 #include <utility>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "RenderSupport.h"
 
 static const RGBA Clear = {0, 0, 0, 0};
@@ -23,7 +22,7 @@ static std::set<std::pair<int, int>> Painted(int n) {
 class Buffers : public testing::Test {
 protected:
     void SetUp() override {
-        StartGameOnce();
+        StartBackendOnce();
         ASys.ViewWidth = 800;
     }
 };
@@ -174,21 +173,5 @@ TEST_F(Buffers, TileCopiesTheOpaquePixelsOfOneFrame) {
         ASys.Buffer_Tile(5, other, 0, 0, 0);
         ASys.Buffer_Tile(other, 20, 0, 0, 0);
     }
-    EXPECT_TRUE(Painted(5).empty());
-}
-
-TEST_F(Buffers, CoreCallsPaintInTheCurrentColour) {
-    ThisGame.CreateBuffer(5, 32);
-    ASys.DrawSet[0] = 127.5f;
-    ASys.DrawSet[1] = 255;
-    ASys.DrawSet[2] = 0;
-    ASys.DrawSet[3] = 0;
-    ThisGame.BufferPlot(5, 10, 20);
-    EXPECT_TRUE(Same(PixelOf(Image[5], 32, 10, 20), {255, 0, 0, 127}));
-    ThisGame.BufferLine(5, 0, 3, 4, 3);
-    EXPECT_TRUE(Same(PixelOf(Image[5], 32, 3, 3), {255, 0, 0, 127}));
-    ThisGame.BufferFill(5, 1, 2, 3, 4);
-    EXPECT_TRUE(Same(PixelOf(Image[5], 32, 10, 20), {1, 2, 3, 4}));
-    ThisGame.BufferCLS(5);
     EXPECT_TRUE(Painted(5).empty());
 }

@@ -1,8 +1,8 @@
 // PNG loading into image slots: single images and sprite sheets repacked into square textures
 // with a gutter, colour keys, the per-slot figures and log lines, files that do not hold a whole
-// frame, sheets taller than wide, the blurred copy, and the core's asset paths.
+// frame, sheets taller than wide, and the blurred copy.
 #include <gtest/gtest.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "RenderSupport.h"
 
 static const RGBA Clear = {0, 0, 0, 0};
@@ -29,7 +29,7 @@ static std::string Load(int slot, const Picture& p, unsigned s, const char* name
 class Png : public testing::Test {
 protected:
     void SetUp() override {
-        StartGameOnce();
+        StartBackendOnce();
         ASys.ViewWidth = 800;
     }
 };
@@ -208,40 +208,4 @@ TEST_F(Png, BlurredCopySoftensEdgesWithinEachCell) {
     EXPECT_GT(PixelOf(ImageBlur[14], side, 24 + 2, 4 + 8).a, 0);
     EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 + 1, 4 + 8).a, 0);
     EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 - 1, 4 + 8).a, 0);
-}
-
-// The core builds the path under home/Data/552, turns backslashes into slashes and adds ".png"
-// unless the name ends in one of three spellings of it.
-TEST_F(Png, LoadImgFindsTheAssetPath) {
-    ThisGame.GameNum = 552;
-    struct Case {
-        const char* name;
-        const char* file;
-        const char* log;
-    } cases[] = {
-        {"sprites\\hero", "Data/552/sprites/hero.png", "Load Image : sprites/hero \n"},
-        {"hero.PNG", "Data/552/hero.PNG", "Load Image : hero.PNG \n"},
-        {"hero.Png", "Data/552/hero.Png", "Load Image : hero.Png \n"},
-        {"hero.png", "Data/552/hero.png", "Load Image : hero.png \n"},
-        {"hero.pNg", "Data/552/hero.pNg.png", "Load Image : hero.pNg \n"},
-        {"hero.jpg", "Data/552/hero.jpg.png", "Load Image : hero.jpg \n"},
-        {"a.b", "Data/552/a.b.png", "Load Image : a.b \n"},
-        {"png", "Data/552/png.png", "Load Image : png \n"},
-    };
-    for (auto& c : cases) {
-        MakeDirs(c.file);
-        Picture(16, 16, Red).Save(c.file);
-        testing::internal::CaptureStdout();
-        ThisGame.LoadImg(15, c.name, 16);
-        std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find(c.log), std::string::npos) << out;
-        EXPECT_EQ(ASys.iFrames[15], 1) << c.name;
-        remove(c.file);
-    }
-    testing::internal::CaptureStdout();
-    ThisGame.LoadImg(15, "gone", 16);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("OMGERRORZ"), std::string::npos);
-    EXPECT_EQ(ASys.iFrames[15], -1);
-    ThisGame.LoadImg(15, "gone", -32);
-    EXPECT_EQ(ASys.iFrames[15], -1);
 }

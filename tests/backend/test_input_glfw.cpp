@@ -7,15 +7,16 @@
 #include <functional>
 #include <string>
 #include "FakeInput.h"
-#include "TestSupport.h"
+#include "BackendSupport.h"
 
 // xdotool runs without this program's preloads (the sanitizer runtime would judge it too).
 static int Xdo(const std::string& args) { return system(("env -u LD_PRELOAD xdotool " + args).c_str()); }
 
-// The X window of the game: the only window on this test's X server.
+// The backend's window: the only window on this test's X server.
 static std::string WindowId() {
     std::string id;
-    FILE* p = popen("env -u LD_PRELOAD xdotool search --name 'Bumblesquawk' | tail -1", "r");
+    std::string search = std::string("env -u LD_PRELOAD xdotool search --name '") + BackendTestTitle + "' | tail -1";
+    FILE* p = popen(search.c_str(), "r");
     if (!p) return id;
     char line[64] = {};
     if (fgets(line, sizeof line, p)) id = std::to_string(strtoul(line, nullptr, 10));
@@ -36,24 +37,24 @@ static bool PollUntil(const std::function<bool()>& done) {
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartGameOnce();
+        StartBackendOnce();
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(Xdo("windowfocus --sync " + WindowId()), 0);
     }
 };
 
 TEST_F(RealWindow, HeldKeyReachesItsPlayKeyAndVirtualButton) {
-    ThisGame.FlushKeys();
-    ThisGame.SetKey(0, GLFW_KEY_W);
+    ASys.ClearKeys();
+    ASys.DefineKey(0, GLFW_KEY_W);
     ASSERT_EQ(Xdo("keydown w"), 0);
     bool seen = PollUntil([] { return ASys.Button[PlayKeyUp] == 1; });
     EXPECT_TRUE(seen);
-    EXPECT_EQ(ThisGame.Joy(0), 1.0f);
-    EXPECT_EQ(ThisGame.PlayKey(PlayKeyUp), 1);
-    EXPECT_EQ(ThisGame.PlayKey(PlayKeyFocus), 1);
+    EXPECT_EQ(ASys.Keyv[0], 1.0f);
+    EXPECT_EQ(ASys.Button[PlayKeyUp], 1);
+    EXPECT_EQ(ASys.Button[PlayKeyFocus], 1);
     ASSERT_EQ(Xdo("keyup w"), 0);
     EXPECT_TRUE(PollUntil([] { return ASys.Button[PlayKeyUp] == 0; }));
-    EXPECT_EQ(ThisGame.Joy(0), 0.0f);
+    EXPECT_EQ(ASys.Keyv[0], 0.0f);
 }
 
 TEST_F(RealWindow, MouseReachesPointerRecordZero) {
@@ -64,19 +65,19 @@ TEST_F(RealWindow, MouseReachesPointerRecordZero) {
     ASys.offy = 300;
     SetOverscanScale(0, ASys.Aspect);
     ASSERT_EQ(Xdo("mousemove --window " + WindowId() + " 200 150"), 0);
-    EXPECT_TRUE(PollUntil([] { return ThisGame.MouseX() == 200 && ThisGame.MouseY() == 150; }));
+    EXPECT_TRUE(PollUntil([] { return ASys.Touch[0][1] == 200 && ASys.Touch[0][2] == 150; }));
     ASSERT_EQ(Xdo("mousedown 1"), 0);
-    EXPECT_TRUE(PollUntil([] { return ThisGame.MouseDown() == 1; }));
-    EXPECT_GE(ThisGame.MouseHeld(), 1);
+    EXPECT_TRUE(PollUntil([] { return ASys.Touch[0][5] == 1; }));
+    EXPECT_GE(ASys.Touch[0][7], 1);
     ASSERT_EQ(Xdo("mouseup 1"), 0);
-    EXPECT_TRUE(PollUntil([] { return ThisGame.MouseDown() == 0; }));
-    EXPECT_EQ(ThisGame.MouseHeld(), 0);
+    EXPECT_TRUE(PollUntil([] { return ASys.Touch[0][5] == 0; }));
+    EXPECT_EQ(ASys.Touch[0][7], 0);
 }
 
 TEST_F(RealWindow, BumpCursorParksItRightOfTheWindow) {
     ASys.CanvasWidth = 800;
     ASys.CanvasHeight = 600;
-    ThisGame.BumpCursor();
+    ASys.BumpCursorSys();
     double x = 0, y = 0;
     glfwGetCursorPos(window, &x, &y);
     EXPECT_EQ(x, 816);

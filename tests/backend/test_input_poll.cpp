@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include "FakeInput.h"
-#include "TestSupport.h"
+#include "BackendSupport.h"
 
 using fakeinput::State;
 
@@ -66,16 +66,15 @@ TEST_F(Poll, PointerPressHoldAndRelease) {
     struct Step {
         bool left, right;
         double cx, cy;
-        float r[10];   // expected fields 1..9 (0 unused)
-        int held, down;
+        float r[10];   // expected fields 1..9 (0 unused): 5 down, 7 polls held
     } steps[] = {
-        {false, false, 100, 50, {0, 100, 50, -100, -100, 0, 0, 0, 0, 0}, 0, 0},
-        {true, false, 110, 60, {0, 110, 60, 100, 50, 1, 0, 1, 10, 10}, 1, 1},
-        {true, true, 115, 70, {0, 115, 70, 110, 60, 1, 1, 2, 5, 10}, 2, 1},
-        {false, true, 115, 70, {0, 115, 70, -100, -100, 0, 1, 0, 0, 0}, 0, 0},
-        {false, false, 0, 80, {0, 0, 80, -100, -100, 0, 0, 0, 0, 0}, 0, 0},
+        {false, false, 100, 50, {0, 100, 50, -100, -100, 0, 0, 0, 0, 0}},
+        {true, false, 110, 60, {0, 110, 60, 100, 50, 1, 0, 1, 10, 10}},
+        {true, true, 115, 70, {0, 115, 70, 110, 60, 1, 1, 2, 5, 10}},
+        {false, true, 115, 70, {0, 115, 70, -100, -100, 0, 1, 0, 0, 0}},
+        {false, false, 0, 80, {0, 0, 80, -100, -100, 0, 0, 0, 0, 0}},
         // A previous x of exactly 0 is not negative: the movement counts.
-        {true, false, 20, 90, {0, 20, 90, 0, 80, 1, 0, 1, 20, 10}, 1, 1},
+        {true, false, 20, 90, {0, 20, 90, 0, 80, 1, 0, 1, 20, 10}},
     };
     int n = 0;
     for (auto& s : steps) {
@@ -85,9 +84,6 @@ TEST_F(Poll, PointerPressHoldAndRelease) {
         State.cursorY = s.cy;
         ASys.PollInputB(0);
         for (int f = 1; f <= 9; f++) EXPECT_FLOAT_EQ(ASys.Touch[0][f], s.r[f]) << "step " << n << " field " << f;
-        EXPECT_EQ(ThisGame.MouseHeld(), s.held) << "step " << n;
-        EXPECT_EQ(ThisGame.MouseDown(), s.down) << "step " << n;
-        EXPECT_EQ(ThisGame.mdall(), s.down) << "step " << n;
         n++;
     }
     for (int i = 1; i < PointerSlots; i++)
@@ -137,8 +133,8 @@ TEST_F(Poll, PointerLandsOnTheCanvasPointDrawnUnderIt) {
         State.cursorX = c.cx;
         State.cursorY = c.cy;
         ASys.PollInputB(0);
-        EXPECT_NEAR(ThisGame.MouseX(), c.x, 0.01) << c.what;
-        EXPECT_NEAR(ThisGame.MouseY(), c.y, 0.01) << c.what;
+        EXPECT_NEAR(ASys.Touch[0][1], c.x, 0.01) << c.what;
+        EXPECT_NEAR(ASys.Touch[0][2], c.y, 0.01) << c.what;
     }
 }
 
@@ -150,8 +146,8 @@ TEST_F(Poll, MinimisedWindowKeepsThePointerWhereItWas) {
     State.windowW = State.windowH = State.framebufferW = State.framebufferH = 0;
     State.cursorX = 700;
     ASys.PollInputB(0);
-    EXPECT_FLOAT_EQ(ThisGame.MouseX(), 123);
-    EXPECT_FLOAT_EQ(ThisGame.MouseY(), 45);
+    EXPECT_FLOAT_EQ(ASys.Touch[0][1], 123);
+    EXPECT_FLOAT_EQ(ASys.Touch[0][2], 45);
 }
 
 // Pads: two polls (the first decides acceptance when the pad is new), then the row is checked.

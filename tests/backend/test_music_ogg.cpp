@@ -1,9 +1,8 @@
 // Ogg Vorbis music on the null driver: blocks of up to 16,384 decoded samples, every sample played
 // once, a loop shorter than the queue, the end of a stream that does not loop, refused files, and
-// the core's choice of stream kind by the name's ending.
+// starts and stops that leave no file open.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "SoundFixtures.h"
 #include "OggTone.h"
 
@@ -14,7 +13,7 @@ using testing::internal::GetCapturedStdout;
 class MusicOgg : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StartGameOnce();
+        StartBackendOnce();
         ASSERT_TRUE(WriteOggTone("stereo.ogg", 2, 44100, 22050, 440, 0.3));
         ASSERT_TRUE(WriteOggTone("mono.ogg", 1, 22050, 2205, 440, 0.3));
     }
@@ -65,7 +64,7 @@ TEST_F(MusicOgg, StreamWithoutLoopEnds) {
         ASys.HandleMusicSys();
         EXPECT_EQ(ASys.MusicPlaying, 0) << loop;
         EXPECT_EQ(Queued(), 1) << loop;
-        ThisGame.MusicHandler();
+        ASys.HandleMusicSys();
         EXPECT_EQ(Queued(), 1) << loop;
     }
 }
@@ -97,42 +96,4 @@ TEST_F(MusicOgg, StartsAndStopsLeaveNoFileOpen) {
     ASys.StopMusicSys();
     ASys.StopMusicSys();
     EXPECT_EQ(OpenFiles(), files);
-}
-
-TEST_F(MusicOgg, PlayMusicChoosesTheKindByTheEnding) {
-    mkdir("Data", 0755);
-    mkdir("Data/552", 0755);
-    mkdir("Data/552/audio", 0755);
-    mkdir("Data/552/audio/songs", 0755);
-    ASSERT_TRUE(WriteOggTone("Data/552/audio/pages.ogg", 1, 22050, 2205, 440, 0.3));
-    ASSERT_TRUE(WriteOggTone("Data/552/audio/songs/song.OGG", 1, 22050, 2205, 440, 0.3));
-    Write("Data/552/audio/tune.Wav", Wav(1, 44100, 16, Tone(16, 1, 20000, 440, 44100, 0.3)));
-    // mode -1: the name starts nothing.
-    struct Case { const char* name; int mode, rate; } cases[] = {
-        {"pages.ogg", 2, 22050}, {"songs\\song.OGG", 2, 22050}, {"tune.Wav", 1, 44100},
-        {"song.mp3", -1, 0}, {"song", -1, 0}, {"pages.oGG", -1, 0}, {"ogg", -1, 0},
-    };
-    for (auto& c : cases) {
-        ASys.PlayMusic_Ogg_Sys("stereo.ogg", 0);
-        ASys.MusicLoop = 5;
-        CaptureStdout();
-        ThisGame.PlayMusic(c.name);
-        EXPECT_TRUE(LogLines(GetCapturedStdout()).empty()) << c.name;
-        if (c.mode < 0) {
-            // Untouched: the stream that played goes on.
-            EXPECT_EQ(ASys.MusicPlaying, 2) << c.name;
-            EXPECT_EQ(ASys.MusicLoop, 5) << c.name;
-            EXPECT_EQ(MusicBufferStats[4], 44100) << c.name;
-        } else {
-            EXPECT_EQ(ASys.MusicPlaying, c.mode) << c.name;
-            EXPECT_EQ(ASys.MusicLoop, 1) << c.name;
-            EXPECT_EQ(MusicBufferStats[4], c.rate) << c.name;
-        }
-    }
-    ThisGame.PlayMusic("pages.ogg", 0);
-    EXPECT_EQ(ASys.MusicLoop, 0);
-    EXPECT_EQ(MusicBufferStats[4], 22050);
-    ThisGame.StopMusic();
-    EXPECT_EQ(ASys.MusicPlaying, 0);
-    EXPECT_EQ(OggFile, nullptr);
 }

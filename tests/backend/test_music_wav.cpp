@@ -3,7 +3,7 @@
 // that does not loop, stopping, failed starts and a new start while one plays.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "SoundFixtures.h"
 
 using namespace sfx;
@@ -12,7 +12,7 @@ using testing::internal::GetCapturedStdout;
 
 class MusicWav : public testing::Test {
 protected:
-    static void SetUpTestSuite() { StartGameOnce(); }
+    static void SetUpTestSuite() { StartBackendOnce(); }
     void SetUp() override {
         ASSERT_NE(ALctx, nullptr);
         ASys.MusicVolB = 1.0f;
@@ -167,14 +167,13 @@ TEST_F(MusicWav, NewStartEndsThePreviousStream) {
 TEST_F(MusicWav, SettingsReachTheSource) {
     Write("set.wav", Wav(1, 44100, 16, Tone(16, 1, 44100, 440, 44100, 0.5)));
     ASys.PlayMusic_Wav_Sys("set.wav", 1);
-    ThisGame.MusicPitch(2.0f);
-    ThisGame.MusicVolume(0.5f);
-    ThisGame.MusicPan(0.75f);
+    ASys.MusicSet[1] = 2.0f;    // pitch
+    ASys.MusicSet[2] = 0.5f;    // volume
+    ASys.MusicSet[3] = 0.75f;   // pan
     struct Case { float master, gain; } cases[] = {{0.5f, 0.25f}, {0.0f, 0.0f}, {1.0f, 0.5f}};
     for (auto& c : cases) {
-        ThisGame.MusicVol = c.master;
-        ThisGame.MusicHandler();
-        EXPECT_EQ(ASys.MusicVolB, c.master);
+        ASys.MusicVolB = c.master;
+        ASys.HandleMusicSys();
         float pitch, gain, x, y, z;
         alGetSourcef(Music(), AL_PITCH, &pitch);
         alGetSourcef(Music(), AL_GAIN, &gain);

@@ -3,7 +3,7 @@
 // blend modes, overscan, wireframe, the clear-colour easing, texture uploads and the counters.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "RenderSupport.h"
 
 static const RGBA Black = {0, 0, 0, 255};
@@ -15,7 +15,7 @@ static const RGBA White = {255, 255, 255, 255};
 class Renderer : public testing::Test {
 protected:
     void SetUp() override {
-        StartGameOnce();
+        StartBackendOnce();
         ASys.ViewWidth = 800;
         ASys.DrawTo = 0;
         ASys.DrawSet[49] = 0;
@@ -177,7 +177,7 @@ TEST_F(Renderer, QuadImagePutsTheTopLeftPixelOnTheFirstCorner) {
     ExpectProbes("quad image of a slot number past 99", {{0, 0, Black}}, 0);
 
     // The grabbed screen is drawn centred only, never on free corners.
-    ThisGame.CopyBuffer();
+    ASys.GrabBuffer();
     ASSERT_EQ(ASys.iFrames[102], 1);
     cmd = AddImage(KindQuadImage, 102, 0, 0, 0);
     for (int i = 0; i < 8; i++) cmd[1 + i] = corners[i];

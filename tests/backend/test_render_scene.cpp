@@ -2,7 +2,7 @@
 // by Mesa's llvmpipe (the test command pins it). On a difference the frame is left in the
 // scratch folder as scene_actual.png to look at; a reviewed one may replace the stored picture.
 #include <gtest/gtest.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "RenderSupport.h"
 
 static const RGBA Orange = {255, 128, 0, 255};
@@ -70,7 +70,7 @@ static void BuildScene() {
 }
 
 TEST(RenderScene, MatchesTheStoredPicture) {
-    StartGameOnce();
+    StartBackendOnce();
     ASys.ViewWidth = 800;
     ASys.DrawTo = 0;
     ASys.DrawSet[49] = 0;
@@ -82,7 +82,7 @@ TEST(RenderScene, MatchesTheStoredPicture) {
 
     std::vector<unsigned char> want;
     unsigned w = 0, h = 0;
-    ASSERT_EQ(lodepng::decode(want, w, h, VELK_SOURCE_DIR "/tests/render_scene.png"), 0u);
+    ASSERT_EQ(lodepng::decode(want, w, h, VELK_SOURCE_DIR "/tests/backend/render_scene.png"), 0u);
     ASSERT_EQ(w, 800u);
     ASSERT_EQ(h, 600u);
     size_t differ = 0;

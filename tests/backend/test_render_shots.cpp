@@ -1,9 +1,9 @@
 // Reading the window back: the screenshot taken while F10 is held (the frame just drawn, upright
-// and opaque), the core's screenshot call, the screen grab into slot 102 at several framebuffer
-// sizes, and PNG saving with its checks and error lines.
+// and opaque), the screen grab into slot 102 at several framebuffer sizes, and PNG saving with its
+// checks and error lines.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "RenderSupport.h"
 
 static const RGBA Green = {0, 255, 0, 255};
@@ -15,7 +15,7 @@ static bool Decode(const char* path, std::vector<unsigned char>& px, unsigned& w
 class Shots : public testing::Test {
 protected:
     void SetUp() override {
-        StartGameOnce();
+        StartBackendOnce();
         ASys.ViewWidth = 800;
         ASys.DrawTo = 0;
         SetClear(0, 0, 0);
@@ -54,18 +54,6 @@ TEST_F(Shots, F10SavesTheFrameJustDrawnUprightAndOpaque) {
     EXPECT_NE(access("shot.png", F_OK), 0);
 }
 
-TEST_F(Shots, CoreScreenshotWritesTheNamedFile) {
-    snprintf(ASys.ScreenshotName, sizeof ASys.ScreenshotName, "core_shot.png");
-    ASys.RenderBuffer();
-    ASys.RenderSys(0);
-    ThisGame.TakeScreenshot();
-    std::vector<unsigned char> px;
-    unsigned w = 0, h = 0;
-    ASSERT_TRUE(Decode("core_shot.png", px, w, h));
-    EXPECT_EQ(w, 800u);
-    EXPECT_EQ(h, 600u);
-}
-
 // The screen lies upright and centred in the smallest square texture of a power-of-two side
 // (64 at least) that holds it; the rest of a fresh slot stays clear.
 TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
@@ -82,7 +70,7 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
         ASys.CanvasWidth = c.w;
         ASys.CanvasHeight = c.h;
         Image[102].clear();
-        ThisGame.CopyBuffer();
+        ASys.GrabBuffer();
         ASSERT_EQ(iSize[102], c.side) << c.w;
         EXPECT_EQ(ASys.iFrames[102], 1);
         EXPECT_EQ(iFramesW[102], c.side);
@@ -101,7 +89,7 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
     // A screen longer than the largest texture leaves the last grab as it was.
     ASys.CanvasWidth = 5000;
     ASys.CanvasHeight = 100;
-    ThisGame.CopyBuffer();
+    ASys.GrabBuffer();
     EXPECT_EQ(iSize[102], 4096);
     ASys.RenderSys(0);   // back to the window's own size
 }
@@ -110,7 +98,7 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
 // the canvas exactly: paint the screen's place in the texture and look at the canvas edges.
 TEST_F(Shots, GrabbedScreenDrawnAtSizeOneCoversTheCanvas) {
     RenderAndRead();
-    ThisGame.CopyBuffer();
+    ASys.GrabBuffer();
     ASSERT_EQ(iSize[102], 1024);
     for (int y = 0; y < 1024; y++)
         for (int x = 0; x < 1024; x++) {

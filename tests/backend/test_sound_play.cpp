@@ -1,7 +1,7 @@
 // Playing effects: the rotation over the 31 effect sources and the clamps of pitch, gain, pan and
 // the loop flag, read back from OpenAL's sources.
 #include <gtest/gtest.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "SoundFixtures.h"
 
 using namespace sfx;
@@ -9,7 +9,7 @@ using namespace sfx;
 class SoundPlay : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StartGameOnce();
+        StartBackendOnce();
         Write("long.wav", Wav(1, 22050, 16, Tone(16, 1, 22050, 440, 22050, 0.5)));
         Write("short.wav", Wav(1, 22050, 8, Tone(8, 1, 2205, 880, 22050, 0.5)));
         ASys.GetWAV(1, "long.wav");

@@ -1,7 +1,7 @@
 // The effect loader: RIFF/WAVE files of every accepted and refused kind, the buffer OpenAL ends up
 // with, the log lines, and reloading a slot while sources play it.
 #include <gtest/gtest.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "SoundFixtures.h"
 
 using namespace sfx;
@@ -10,7 +10,7 @@ using testing::internal::GetCapturedStdout;
 
 class SoundWav : public testing::Test {
 protected:
-    static void SetUpTestSuite() { StartGameOnce(); }
+    static void SetUpTestSuite() { StartBackendOnce(); }
     void SetUp() override { ASSERT_NE(ALctx, nullptr); }
 
     // Loads the file into the slot and gives the log lines it printed.

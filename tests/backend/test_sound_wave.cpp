@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unistd.h>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "SoundFixtures.h"
 #include "OggTone.h"
 
@@ -75,7 +75,7 @@ static double Rms(const float* s, int n) {
 
 static void Wait(int ms, bool refill) {
     for (int t = 0; t < ms; t += 5) {
-        if (refill) ThisGame.MusicHandler();
+        if (refill) ASys.HandleMusicSys();
         usleep(5000);
     }
 }
@@ -88,19 +88,19 @@ TEST(SoundWave, EffectAndMusicSoundThenStopToSilence) {
     Write(conf, "[general]\nchannels=mono\nfrequency=44100\n[wave]\nfile=" + out + "\n");
     setenv("ALSOFT_DRIVERS", "wave", 1);
     setenv("ALSOFT_CONF", conf.c_str(), 1);
-    StartGameOnce();
+    StartBackendOnce();
     ASSERT_NE(ALctx, nullptr);
 
     Write("effect.wav", Wav(1, Rate, 16, Tone(16, 1, Rate / 4, 440, Rate, 0.5)));
     ASSERT_TRUE(WriteOggTone("music.ogg", 1, Rate, Rate / 5, 660, 0.5));
     ASys.GetWAV(3, "effect.wav");
-    ThisGame.MusicVol = 1.0f;
+    ASys.MusicVolB = 1.0f;
 
     ASys.PlayWAV(3, 1, 1, 0, 0);
     Wait(350, false);
     ASys.PlayMusic_Ogg_Sys("music.ogg", 1);
     Wait(500, true);
-    ThisGame.StopMusic();
+    ASys.StopMusicSys();
     Wait(300, false);
     ASys.Close();
 

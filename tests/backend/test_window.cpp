@@ -3,14 +3,14 @@
 // window library's errors on standard error.
 #include <gtest/gtest.h>
 #include <string>
-#include "TestSupport.h"
+#include "BackendSupport.h"
 #include "backend/BackendState.h"
 
 namespace {
 
 class Window : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { StartGameOnce(); }
+    static void SetUpTestSuite() { StartBackendOnce(); }
 
     static const GLFWvidmode* Mode() { return glfwGetVideoMode(glfwGetPrimaryMonitor()); }
 

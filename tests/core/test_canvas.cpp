@@ -3,20 +3,24 @@
 // the aspect, and the 32-unit trim of a side more than twice the other.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 #include "backend/BackendState.h"
 
 namespace {
 
-MyGame& G = ThisGame;
+VELKCore& G = TestCore;
+
+// One render; the canvas size it works out goes where a game keeps it.
+float CanvasW = 0, CanvasH = 0;
+void Render() { G.RenderGame(CanvasW, CanvasH); }
 
 void ResizeAndRender(int w, int h, int renders) {
     glfwSetWindowSize(window, w, h);
-    for (int i = 0; i < renders; i++) G.Render();
+    for (int i = 0; i < renders; i++) Render();
 }
 
 TEST(Canvas, StartsWithTheFiguresOfTheFirstWindow) {
-    StartGameOnce();
+    StartCoreOnce();
     // Before any render the draw calls already work with finite figures.
     EXPECT_EQ(rw2, 400);
     EXPECT_EQ(rh2, 300);
@@ -42,7 +46,7 @@ TEST(Canvas, StartsWithTheFiguresOfTheFirstWindow) {
 }
 
 TEST(Canvas, FiguresFollowTheWindowShape) {
-    StartGameOnce();
+    StartCoreOnce();
     struct Case {
         int w, h, renders;
         float vw, vh;
@@ -63,8 +67,8 @@ TEST(Canvas, FiguresFollowTheWindowShape) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         EXPECT_EQ(G.RealW, c.w);
         EXPECT_EQ(G.RealH, c.h);
-        EXPECT_NEAR(G.VirtualW, c.vw, 1e-3);
-        EXPECT_NEAR(G.VirtualH, c.vh, 1e-3);
+        EXPECT_NEAR(CanvasW, c.vw, 1e-3);
+        EXPECT_NEAR(CanvasH, c.vh, 1e-3);
         EXPECT_EQ(rw2, c.rw2);
         EXPECT_EQ(rh2, c.rh2);
         EXPECT_EQ(iBump, c.bump);

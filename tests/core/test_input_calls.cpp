@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "FakeInput.h"
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
-static MyGame& G() { return ThisGame; }
+static VELKCore& G() { return TestCore; }
 
 // Pad p connected and accepted, everything else at 0.
 static float* CountingPad(int p) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 #include "FakeInput.h"
 
 namespace {
 
-MyGame& G = ThisGame;
+VELKCore& G = TestCore;
+
+// One render; the canvas size it works out goes where a game keeps it.
+float CanvasW = 0, CanvasH = 0;
+void Render() { G.RenderGame(CanvasW, CanvasH); }
 
 class Lifecycle : public ::testing::Test {
 protected:
@@ -17,7 +21,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         testclock::Install();
-        StartGameOnce();
+        StartCoreOnce();
     }
     void SetUp() override { fakeinput::Install(); }
     void TearDown() override {
@@ -89,7 +93,7 @@ TEST_F(Lifecycle, RateCountersCloseEachSecondAndTheLineShowsFiftyNineAsSixty) {
         {false, 58, 1, 58}, {false, 59, 1, 60}, {false, 61, 1, 61}, {false, 59, 0, 59},
         {true, 58, 1, 58}, {true, 59, 1, 60}, {true, 61, 1, 61}, {true, 59, 0, 59}};
     for (auto& c : cases) {
-        auto count = [&] { c.render ? G.Render() : G.PollInput(0); };
+        auto count = [&] { c.render ? Render() : G.PollInput(0); };
         int& published = c.render ? G.RenderCount : G.UpdateCount;
         testclock::Now += 5000;   // far from the last closing
         count();                  // closes the old second
@@ -156,8 +160,8 @@ TEST_F(Lifecycle, TheFrameRateLineLiesEightUnitsAboveTheBottomEdge) {
     EXPECT_EQ(DrawToRT, 0);
     ASys.FontImage = font;
     ASys.iFrames[51] = frames;
-    G.Render();
-    G.Render();
+    Render();
+    Render();
 }
 
 TEST_F(Lifecycle, HandOverPublishesTheListAndStartsTheNextInBlendOne) {

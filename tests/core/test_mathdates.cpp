@@ -4,11 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
 namespace {
 
-MyGame& G = ThisGame;
+VELKCore& G = TestCore;
 
 TEST(Math, TrigonometryAndRemainders) {
     EXPECT_EQ(G.Sin(90), 1.0f);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <cmath>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
-static MyGame& G() { return ThisGame; }
+static VELKCore& G() { return TestCore; }
 
 TEST(Random, SeedsGiveTheirFixedSequences) {
     G().GameNum = 552;

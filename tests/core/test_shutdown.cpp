@@ -2,15 +2,15 @@
 // farewell lines follow, the run time in minutes and two-digit seconds.
 #include <gtest/gtest.h>
 #include <string>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
 namespace {
 
-MyGame& G = ThisGame;
+VELKCore& G = TestCore;
 
 TEST(Shutdown, ClosesInOrderAndPrintsTheRunTime) {
     testclock::Install();
-    StartGameOnce();
+    StartCoreOnce();
     struct Case { int ms; const char* runtime; } cases[] = {
         {125000, "Runtime : 2:05\n"}, {59900, "Runtime : 0:59\n"}, {3600000, "Runtime : 60:00\n"}};
     for (auto& c : cases) {

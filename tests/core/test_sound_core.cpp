@@ -1,20 +1,22 @@
 // The core's effect and music calls: asset paths and log lines, the effect volume, the random
-// pitch that leaves the seeded sequence alone, and the clamps of the music settings.
+// pitch that leaves the seeded sequence alone, the clamps of the music settings and the choice of
+// stream kind by the name's ending.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include "TestSupport.h"
+#include "CoreSupport.h"
+#include "OggTone.h"
 #include "SoundFixtures.h"
 
 using namespace sfx;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-static MyGame& G() { return ThisGame; }
+static VELKCore& G() { return TestCore; }
 
 class SoundCore : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StartGameOnce();
+        StartCoreOnce();
         mkdir("Data", 0755);
         mkdir("Data/552", 0755);
         mkdir("Data/552/audio", 0755);
@@ -155,4 +157,44 @@ TEST_F(SoundCore, MusicSettingsAreClamped) {
         EXPECT_EQ(ASys.MusicSet[2], c.volume) << c.in;
         EXPECT_EQ(ASys.MusicSet[3], c.pan) << c.in;
     }
+    // The master volume reaches the stream at every refill.
+    G().MusicVol = 0.25f;
+    G().MusicHandler();
+    EXPECT_EQ(ASys.MusicVolB, 0.25f);
+}
+
+TEST_F(SoundCore, PlayMusicChoosesTheKindByTheEnding) {
+    mkdir("Data/552/audio/songs", 0755);
+    ASSERT_TRUE(WriteOggTone("stereo.ogg", 2, 44100, 22050, 440, 0.3));
+    ASSERT_TRUE(WriteOggTone("Data/552/audio/pages.ogg", 1, 22050, 2205, 440, 0.3));
+    ASSERT_TRUE(WriteOggTone("Data/552/audio/songs/song.OGG", 1, 22050, 2205, 440, 0.3));
+    Write("Data/552/audio/tune.Wav", Wav(1, 44100, 16, Tone(16, 1, 20000, 440, 44100, 0.3)));
+    // mode -1: the name starts nothing.
+    struct Case { const char* name; int mode, rate; } cases[] = {
+        {"pages.ogg", 2, 22050}, {"songs\\song.OGG", 2, 22050}, {"tune.Wav", 1, 44100},
+        {"song.mp3", -1, 0}, {"song", -1, 0}, {"pages.oGG", -1, 0}, {"ogg", -1, 0},
+    };
+    for (auto& c : cases) {
+        ASys.PlayMusic_Ogg_Sys("stereo.ogg", 0);
+        ASys.MusicLoop = 5;
+        CaptureStdout();
+        G().PlayMusic(c.name);
+        EXPECT_TRUE(LogLines(GetCapturedStdout()).empty()) << c.name;
+        if (c.mode < 0) {
+            // Untouched: the stream that played goes on.
+            EXPECT_EQ(ASys.MusicPlaying, 2) << c.name;
+            EXPECT_EQ(ASys.MusicLoop, 5) << c.name;
+            EXPECT_EQ(MusicBufferStats[4], 44100) << c.name;
+        } else {
+            EXPECT_EQ(ASys.MusicPlaying, c.mode) << c.name;
+            EXPECT_EQ(ASys.MusicLoop, 1) << c.name;
+            EXPECT_EQ(MusicBufferStats[4], c.rate) << c.name;
+        }
+    }
+    G().PlayMusic("pages.ogg", 0);
+    EXPECT_EQ(ASys.MusicLoop, 0);
+    EXPECT_EQ(MusicBufferStats[4], 22050);
+    G().StopMusic();
+    EXPECT_EQ(ASys.MusicPlaying, 0);
+    EXPECT_EQ(OggFile, nullptr);
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <sys/stat.h>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 #include "SoundFixtures.h"
 
 using namespace sfx;
@@ -14,7 +14,7 @@ using testing::internal::GetCapturedStdout;
 TEST(SoundNoDevice, EveryCallIsSafe) {
     setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
     CaptureStdout();
-    StartGameOnce();
+    StartCoreOnce();
     std::vector<std::string> start = LogLines(GetCapturedStdout());
     ASSERT_EQ(ALdev, nullptr);
     EXPECT_EQ(start, std::vector<std::string>({"Opened Window", "Audio Device Error", "Opened Window"}));
@@ -26,7 +26,7 @@ TEST(SoundNoDevice, EveryCallIsSafe) {
     Write("Data/552/audio/tune.wav", Wav(1, 22050, 8, Tone(8, 1, 50000, 440, 22050, 0.5)));
     int files = OpenFiles();
     CaptureStdout();
-    MyGame& g = ThisGame;
+    VELKCore& g = TestCore;
     g.LoadSFX(1);
     g.LoadSFX(2, "missing");
     g.PlaySFX(1);

@@ -1,13 +1,12 @@
-// The formatting ring and the string helpers built on it, the log calls, and the home folder
-// taken from the program's path.
+// The formatting ring and the string helpers built on it, and the log calls.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
 namespace {
 
-MyGame& G = ThisGame;
+VELKCore& G = TestCore;
 
 TEST(Ring, ATextLivesUntilTheThirtiethFurtherUse) {
     char* texts[31];
@@ -115,26 +114,6 @@ TEST(Strings, LogCallsNumberEveryLine) {
     char expected[128];
     snprintf(expected, sizeof expected, "% 8i> one\n% 8i> two\n", first, first + 1);
     EXPECT_EQ(out, expected);
-}
-
-TEST(Home, FolderOfTheProgramPath) {
-    struct Case { const char* path; const char* home; } cases[] = {
-        {"bumblesquawk", "."},
-        {"./bumblesquawk", "."},
-        {"/usr/games/bumblesquawk", "/usr/games"},
-        {"C:\\Games\\Zib\\zib.exe", "C:\\Games\\Zib"},
-        {"a/b\\c", "a/b"},
-        {"a\\b/c", "a\\b"},
-        {"/bumblesquawk", ""},
-        {".", "."},
-    };
-    for (auto& c : cases) {
-        G.SetHome(c.path);
-        EXPECT_STREQ(G.home, c.home) << c.path;
-    }
-    std::string deep = "/" + std::string(5000, 'd') + "/game";
-    G.SetHome(deep.c_str());
-    EXPECT_EQ(strlen(G.home), sizeof G.home - 1);
 }
 
 }  // namespace

@@ -73,40 +73,40 @@ TEST_F(DrawingTest, GlyphsFollowAlignmentSizeAndRotation) {
     };
     struct Case {
         const char* name;
-        void (*call)(MyGame&);
+        void (*call)(VELKCore&);
         float size, rot;
         std::vector<Glyph> glyphs;
     };
     const Case cases[] = {
-        {"start at x", [](MyGame& g) { g.Text(100, 50, "Hi", 0); }, 1, 0, {{40, 114, 50}, {73, 128, 50}}},
-        {"three arguments start at x", [](MyGame& g) { g.Text(100, 50, "A"); }, 1, 0, {{33, 114, 50}}},
-        {"centred", [](MyGame& g) { g.Text(100, 50, "Hi", 1); }, 1, 0, {{40, 105, 50}, {73, 119, 50}}},
-        {"ended", [](MyGame& g) { g.Text(100, 50, "Hi", 2); }, 1, 0, {{40, 96, 50}, {73, 110, 50}}},
-        {"fifth argument", [](MyGame& g) { g.Text(100, 50, "Hi", 1, 7); }, 1, 0, {{40, 105, 50}, {73, 119, 50}}},
-        {"half size centred", [](MyGame& g) { g.SetSize(0.5f); g.Text(100, 50, "Hi", 1); }, 0.5f, 0,
+        {"start at x", [](VELKCore& g) { g.Text(100, 50, "Hi", 0); }, 1, 0, {{40, 114, 50}, {73, 128, 50}}},
+        {"three arguments start at x", [](VELKCore& g) { g.Text(100, 50, "A"); }, 1, 0, {{33, 114, 50}}},
+        {"centred", [](VELKCore& g) { g.Text(100, 50, "Hi", 1); }, 1, 0, {{40, 105, 50}, {73, 119, 50}}},
+        {"ended", [](VELKCore& g) { g.Text(100, 50, "Hi", 2); }, 1, 0, {{40, 96, 50}, {73, 110, 50}}},
+        {"fifth argument", [](VELKCore& g) { g.Text(100, 50, "Hi", 1, 7); }, 1, 0, {{40, 105, 50}, {73, 119, 50}}},
+        {"half size centred", [](VELKCore& g) { g.SetSize(0.5f); g.Text(100, 50, "Hi", 1); }, 0.5f, 0,
          {{40, 102.5f, 50}, {73, 109.5f, 50}}},
-        {"double size", [](MyGame& g) { g.SetSize(2); g.Text(100, 50, "Hi", 0); }, 2, 0, {{40, 128, 50}, {73, 156, 50}}},
-        {"turned 90 runs down", [](MyGame& g) { g.SetRot(90); g.Text(100, 50, "Hi", 0); }, 1, 90,
+        {"double size", [](VELKCore& g) { g.SetSize(2); g.Text(100, 50, "Hi", 0); }, 2, 0, {{40, 128, 50}, {73, 156, 50}}},
+        {"turned 90 runs down", [](VELKCore& g) { g.SetRot(90); g.Text(100, 50, "Hi", 0); }, 1, 90,
          {{40, 100, 64}, {73, 100, 78}}},
-        {"turned 90 centred", [](MyGame& g) { g.SetRot(90); g.Text(100, 50, "Hi", 1); }, 1, 90,
+        {"turned 90 centred", [](VELKCore& g) { g.SetRot(90); g.Text(100, 50, "Hi", 1); }, 1, 90,
          {{40, 100, 55}, {73, 100, 69}}},
-        {"turned 180 runs left", [](MyGame& g) { g.SetRot(180); g.Text(100, 50, "Hi", 0); }, 1, 180,
+        {"turned 180 runs left", [](VELKCore& g) { g.SetRot(180); g.Text(100, 50, "Hi", 0); }, 1, 180,
          {{40, 86, 50}, {73, 72, 50}}},
-        {"control code", [](MyGame& g) { g.Text(100, 50, "A\nB", 0); }, 1, 0,
+        {"control code", [](VELKCore& g) { g.Text(100, 50, "A\nB", 0); }, 1, 0,
          {{33, 114, 50}, {-22, 128, 50}, {34, 128, 50}}},
-        {"byte above 127", [](MyGame& g) { g.Text(100, 50, "A\xe9" "B", 0); }, 1, 0,
+        {"byte above 127", [](VELKCore& g) { g.Text(100, 50, "A\xe9" "B", 0); }, 1, 0,
          {{33, 114, 50}, {-55, 128, 50}, {34, 128, 50}}},
-        {"code 127", [](MyGame& g) { g.Text(100, 50, "A\x7f" "B", 0); }, 1, 0,
+        {"code 127", [](VELKCore& g) { g.Text(100, 50, "A\x7f" "B", 0); }, 1, 0,
          {{33, 114, 50}, {95, 128, 50}, {34, 127, 50}}},
-        {"up to a zero", [](MyGame& g) { g.Text(100, 50, std::string("A\0B", 3), 0); }, 1, 0, {{33, 114, 50}}},
-        {"empty", [](MyGame& g) { g.Text(100, 50, "", 1); }, 1, 0, {}},
-        {"character, centred by default", [](MyGame& g) { g.Text(100, 50, 'A'); }, 1, 0, {{33, 92.5f, 50}}},
-        {"character at x", [](MyGame& g) { g.Text(100, 50, 'A', 0); }, 1, 0, {{33, 107, 50}}},
-        {"character ended", [](MyGame& g) { g.Text(100, 50, 'A', 2); }, 1, 0, {{33, 78, 50}}},
-        {"character, fifth argument", [](MyGame& g) { g.Text(100, 50, 'A', 1, 3); }, 1, 0, {{33, 92.5f, 50}}},
-        {"character at double size", [](MyGame& g) { g.SetSize(2); g.Text(100, 50, 'A'); }, 2, 0, {{33, 99.5f, 50}}},
-        {"character turned 90", [](MyGame& g) { g.SetRot(90); g.Text(100, 50, 'A'); }, 1, 90, {{33, 100, 42.5f}}},
-        {"control character", [](MyGame& g) { g.Text(100, 50, '\n'); }, 1, 0, {{-22, 107, 50}}},
+        {"up to a zero", [](VELKCore& g) { g.Text(100, 50, std::string("A\0B", 3), 0); }, 1, 0, {{33, 114, 50}}},
+        {"empty", [](VELKCore& g) { g.Text(100, 50, "", 1); }, 1, 0, {}},
+        {"character, centred by default", [](VELKCore& g) { g.Text(100, 50, 'A'); }, 1, 0, {{33, 92.5f, 50}}},
+        {"character at x", [](VELKCore& g) { g.Text(100, 50, 'A', 0); }, 1, 0, {{33, 107, 50}}},
+        {"character ended", [](VELKCore& g) { g.Text(100, 50, 'A', 2); }, 1, 0, {{33, 78, 50}}},
+        {"character, fifth argument", [](VELKCore& g) { g.Text(100, 50, 'A', 1, 3); }, 1, 0, {{33, 92.5f, 50}}},
+        {"character at double size", [](VELKCore& g) { g.SetSize(2); g.Text(100, 50, 'A'); }, 2, 0, {{33, 99.5f, 50}}},
+        {"character turned 90", [](VELKCore& g) { g.SetRot(90); g.Text(100, 50, 'A'); }, 1, 90, {{33, 100, 42.5f}}},
+        {"control character", [](VELKCore& g) { g.Text(100, 50, '\n'); }, 1, 0, {{-22, 107, 50}}},
     };
     for (auto& c : cases) {
         Reset();

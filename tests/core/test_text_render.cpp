@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 #include "RenderSupport.h"
 #include "core/FontWidths.h"
 
@@ -19,7 +19,7 @@ const RGBA Backdrop = {90, 90, 90, 255};
 class TextRender : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StartGameOnce();
+        StartCoreOnce();
         ASys.GetPNG(FontSlot, VELK_TEST_DATA "/entplain.png", 32);
     }
 
@@ -34,7 +34,7 @@ protected:
         ASys.CurBlend = 1;
         ASys.DrawSet[49] = 0;
         SetClear(Backdrop.r, Backdrop.g, Backdrop.b);
-        ThisGame.SetFont(FontSlot);
+        TestCore.SetFont(FontSlot);
     }
 
     // Columns x0..x1 and rows y0..y1 of the last frame, in canvas units (one pixel each).
@@ -73,10 +73,10 @@ TEST_F(TextRender, TextLandsOnItsAnchorAtEverySizeAndAlignment) {
     float y = 24;
     for (float size : {0.5f, 1.0f, 1.5f})
         for (int align = 0; align < 3; align++) {
-            ThisGame.ResetDraw();
-            ThisGame.SetSize(size);
-            ThisGame.Text(400, y, samples[align], (float)align);
-            rows.push_back({size, align, y, ThisGame.StringWidth(samples[align])});
+            TestCore.ResetDraw();
+            TestCore.SetSize(size);
+            TestCore.Text(400, y, samples[align], (float)align);
+            rows.push_back({size, align, y, TestCore.StringWidth(samples[align])});
             y += 40 * size + 8;
         }
     RenderAndRead(0, "text_rows.png");
@@ -106,10 +106,10 @@ TEST_F(TextRender, TextLandsOnItsAnchorAtEverySizeAndAlignment) {
 
 TEST_F(TextRender, EveryGlyphStaysInsideItsOwnAdvance) {
     // One glyph per cell of a grid, at size 1: one font pixel per screen pixel.
-    ThisGame.ResetDraw();
+    TestCore.ResetDraw();
     for (int code = 33; code < 127; code++) {
         int n = code - 33;
-        ThisGame.Text(20 + (n % 18) * 42, 40 + (n / 18) * 40, std::string(1, (char)code), 0);
+        TestCore.Text(20 + (n % 18) * 42, 40 + (n / 18) * 40, std::string(1, (char)code), 0);
     }
     RenderAndRead(0, "text_glyphs.png");
     ASSERT_EQ(ASys.CanvasWidth, 800);

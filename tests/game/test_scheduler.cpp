@@ -1,46 +1,15 @@
-// The state start-up leaves behind, then the tick scheduler and the time scale, driven by a
-// stepped clock and a hand-filled focus in a real window: one update and one render every 16 ms
-// (32 while paused), no make-up of missed steps, at most one of each per pass, the clock-back
-// rule, and the unfocused half that polls, renders and sleeps every 150 ms.
+// The tick scheduler and the time scale, driven by a stepped clock and a hand-filled focus in a
+// real window: one update and one render every 16 ms (32 while paused), no make-up of missed
+// steps, at most one of each per pass, the clock-back rule, and the unfocused half that polls,
+// renders and sleeps every 150 ms.
 #include <gtest/gtest.h>
 #include <climits>
-#include <cstdio>
-#include <cstring>
 #include "TestSupport.h"
 #include "FakeInput.h"
 
 namespace {
 
 MyGame& G = ThisGame;
-
-TEST(Startup, LeavesTheGameReadyToLoadWithTheDefaultSettings) {
-    remove("Settings.sav");   // a file from an earlier run would replace the defaults
-    testclock::Install();
-    StartGameOnce();
-    EXPECT_EQ(G.GameNum, 552);
-    EXPECT_EQ(G.GameVersion, 1);
-    EXPECT_STREQ(G.GameTitle, "Bumblesquawk Zib - Beta2");
-    EXPECT_EQ(strlen(G.GameKey), 45u);
-    EXPECT_EQ(G.GameKey[44], '.');
-    EXPECT_STREQ(G.home, ".");
-    EXPECT_EQ(ASys.DrawSet[49], 0) << "nearest filtering";
-    struct Case { int index, value; } opts[] = {
-        {OptSFXVolume, 7}, {OptMusicVolume, 7}, {OptInvertY, 1}, {OptOverscan, 0},
-        {OptDebugStats, 0}, {OptLessMotion, 0}, {OptLevelSet, 1}};
-    for (auto& c : opts) EXPECT_EQ(G.Opt[c.index], c.value) << "Opt " << c.index;
-    EXPECT_EQ(G.DebugMode, 0) << "the frame-rate line follows its setting";
-    EXPECT_EQ(G.Active, 1);
-    EXPECT_EQ(G.MixJoy, 1);
-    EXPECT_EQ(G.ScreenshotMode, 0);
-    EXPECT_FLOAT_EQ(G.LogoZoom, 1.0f);
-    EXPECT_EQ(G.LoadTo, 1);
-    struct Zero { const char* name; int value; } zeros[] = {
-        {"GameState", G.GameState}, {"Difficulty", G.Difficulty}, {"MenuPage", G.MenuPage},
-        {"Overlay", G.Overlay}, {"Paused", G.Paused}, {"Ending", G.Ending},
-        {"EndTimer", G.EndTimer}, {"NextUpdate", G.NextUpdate}, {"NextRender", G.NextRender},
-        {"GameBreak", G.GameBreak}};
-    for (auto& z : zeros) EXPECT_EQ(z.value, 0) << z.name;
-}
 
 // What one pass ran, counted by the rate counters' live counts: an update polls once, and so
 // does the unfocused half; UpdateMills moves only when an update runs (the clock is stepped).

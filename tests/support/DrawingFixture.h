@@ -4,11 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include "TestSupport.h"
+#include "CoreSupport.h"
 
 class DrawingTest : public ::testing::Test {
 protected:
-    MyGame& G() { return ThisGame; }
+    VELKCore& G() { return TestCore; }
 
     // Canvas figures as a render of a window of the given width in canvas units leaves them.
     static void Canvas(float viewWidth) {
