@@ -13,6 +13,9 @@ TEST(Random, SeedsGiveTheirFixedSequences) {
         {0, {4, 1, 3, 8, 4, 3, 7, 7, 1, 7, 9, 1, 3, 3, 1, 8}},
         {12345, {9, 6, 3, 2, 7, 1, 3, 6, 4, 3, 6, 2, 0, 3, 1, 8}},
         {8333333, {8, 6, 8, 6, 3, 8, 8, 7, 1, 9, 5, 3, 4, 3, 7, 7}},
+        // Near the top of the int range and below 0, as long as no sum wraps past it.
+        {2133666258, {7, 8, 6, 6, 9, 2, 2, 6, 5, 3, 3, 4, 0, 5, 6, 5}},
+        {-1, {2, 9, 3, 4, 1, 6, 8, 1, 9, 3, 1, 5, 4, 1, 1, 6}},
     };
     for (auto& c : cases) {
         for (int round = 0; round < 2; round++) {
@@ -44,6 +47,30 @@ TEST(Random, WholeDrawsBeyondTheIntRangeStayInIt) {
                 EXPECT_GE(r, c.least) << c.lo << ".." << c.hi;
                 EXPECT_LE(r, c.most) << c.lo << ".." << c.hi;
             }
+        }
+    }
+}
+
+// Seeds whose sums wrap past the int range (the clock after some 24 days, negative readings) and
+// a draw counter near its top: every raw output stays in 0..1310724 and every draw in its range.
+TEST(Random, ExtremeSeedsKeepEveryDrawInItsRange) {
+    G().GameNum = 552;
+    struct Case { int seed, count; } cases[] = {
+        {INT_MAX, 0}, {INT_MAX - 1, 0}, {2147483000, 0}, {2134300000, 0}, {-12345, 0},
+        {-8388608, 0}, {INT_MIN + 1, 0}, {INT_MIN, 0}, {12345, INT_MAX - 100},
+    };
+    for (auto& c : cases) {
+        G().SeedRnd(c.seed);
+        jRand_Count = c.count;
+        for (int i = 0; i < 2000; i++) {
+            int r = G().Rand(0, 9);
+            ASSERT_GE(jRand_Out, 0) << "seed " << c.seed << " draw " << i;
+            ASSERT_LT(jRand_Out, 1310725) << "seed " << c.seed << " draw " << i;
+            ASSERT_GE(r, 0) << "seed " << c.seed << " draw " << i;
+            ASSERT_LE(r, 9) << "seed " << c.seed << " draw " << i;
+            float f = G().Rnd(-1, 1);
+            ASSERT_GE(f, -1.0f) << "seed " << c.seed << " draw " << i;
+            ASSERT_LT(f, 1.0f) << "seed " << c.seed << " draw " << i;
         }
     }
 }
