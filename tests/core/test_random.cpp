@@ -102,9 +102,37 @@ TEST(Random, ClockDrawsLeaveTheSeededSequenceAlone) {
     EXPECT_EQ(G().Rnd(0, 1000), second);
 }
 
+// The clock-based draw for chosen clock readings, call counts and accumulators, each value worked
+// out apart from this code from the generator's mixing steps: a changed step shows.
+TEST(Random, ClockDrawsFollowTheClockAndTheirOwnCounter) {
+    testclock::Install();
+    GameStartTime = 0;
+    struct Case { int clock, count, plus; float draw; } cases[] = {
+        {0, 0, 552, 700.5451049804688f},
+        {123456, 41, 600, 820.4192504882812f},
+        {86400000, 99999, 15215177, 541.279052734375f},
+        {5000, 7, 13817277, 595.3460693359375f},
+    };
+    for (auto& c : cases) {
+        testclock::Now = c.clock;
+        jRand_tSeed = c.count;
+        jRand_Plus = c.plus;
+        EXPECT_EQ(G().tRnd(0, 1000), c.draw) << "clock " << c.clock;
+        EXPECT_EQ(jRand_tSeed, c.count + 1);
+        EXPECT_EQ(jRand_Plus, c.plus) << "the seeded state is only read";
+    }
+    testclock::Restore();
+}
+
 TEST(Random, RangesAndDegenerateBounds) {
+    // An empty range gives its one value and still takes its turn in the sequence.
+    G().SeedRnd(42);
+    G().Rnd(0, 1000);
+    float second = G().Rnd(0, 1000);
     G().SeedRnd(42);
     EXPECT_EQ(G().Rnd(5, 5), 5.0f);
+    EXPECT_EQ(jRand_Count, 7);
+    EXPECT_EQ(G().Rnd(0, 1000), second);
     for (int i = 0; i < 500; i++) {
         EXPECT_EQ(G().Rand(3, 3), 3);
         int r = G().Rand(-2, 2);

@@ -111,6 +111,9 @@ TEST_F(SoundCore, EffectVolumeScalesTheGain) {
     EXPECT_EQ(x, 0.0f);
 }
 
+// The pitch is the clock-based draw of 0.8..1.2 for the clock reading and the draw's own counter
+// (the values worked out apart from this code from the generator's steps), and the seeded
+// sequence goes on as if no effect had played.
 TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
     Write("Data/552/audio/01.wav", Effect(500));
     G().LoadSFX(1);
@@ -118,14 +121,18 @@ TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
     std::vector<float> plain;
     for (int i = 0; i < 4; i++) plain.push_back(G().Rnd(0, 1000));
     G().SeedRnd(4242);
+    testclock::Install();
+    jRand_tSeed = 7;
     int channel = ALChannel;
-    for (int i = 0; i < 2; i++) {
+    struct Play { int clock; float pitch; } plays[] = {{5000, 0.9177064895629883f}, {5016, 1.0645742416381836f}};
+    for (auto& p : plays) {
+        testclock::Now = GameStartTime + p.clock;
         G().PlaySFX(1);
         float pitch = 0;
         alGetSourcef(ALsource[ALChannel], AL_PITCH, &pitch);
-        EXPECT_GE(pitch, 0.8f);
-        EXPECT_LE(pitch, 1.2f);
+        EXPECT_EQ(pitch, p.pitch) << "at " << p.clock << " ms";
     }
+    testclock::Restore();
     EXPECT_EQ(ALChannel, (channel + 2) % 31);
     std::vector<float> after;
     for (int i = 0; i < 4; i++) after.push_back(G().Rnd(0, 1000));
