@@ -31,6 +31,17 @@ TEST(Math, ShortestTurn) {
     for (auto& c : cases) EXPECT_EQ(G.WhichWayDoIGo(c.from, c.to), c.turn) << c.from << "->" << c.to;
 }
 
+// On a scale lo..hi the turn wraps at hi - lo + 1 and the result is shifted by lo.
+TEST(Math, ShortestTurnOnAScaleOfItsOwn) {
+    struct Case { float from, to, lo, hi, turn; } cases[] = {
+        {10, 30, 0, 99, 20}, {10, 80, 0, 99, -30}, {90, 5, 0, 99, 15}, {0, 49, 0, 99, 49}, {0, 50, 0, 99, -50},
+        {10, 30, 10, 109, 30}, {10, 80, 10, 109, -20}, {11, 1, 1, 12, 3}, {-20, 20, 0, 99, 40},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(G.WhichWayDoIGo(c.from, c.to, c.lo, c.hi), c.turn)
+            << c.from << "->" << c.to << " on " << c.lo << ".." << c.hi;
+}
+
 TEST(Math, HitTests) {
     G.LastColPointX = 0;
     EXPECT_EQ(G.Collide_Point_Circle(3, 4, 0, 0, 5), 1);
@@ -54,6 +65,35 @@ TEST(Math, HitTests) {
     EXPECT_EQ(G.Collide_Rect_Rect(15, 15, 30, 10, 15, 15, 10, 30), 1);
     EXPECT_EQ(G.Collide_Rect_Rect_Complex(0, 0, 10, 10, 0, 0, 4, 4), 1) << "nested";
     EXPECT_EQ(G.Collide_Rect_Rect_Complex(0, 0, 10, 10, 8, 8, 10, 10), 1) << "corner overlap";
+}
+
+// The edge-containment test asks both ways round, and an axis counts only with the other axis of
+// the same pass.
+TEST(Math, ComplexRectangleTestAsksBothWaysRound) {
+    struct Case { const char* what; float r1[4], r2[4]; int hit; } cases[] = {
+        {"second inside the first", {0, 0, 10, 10}, {0, 0, 4, 4}, 1},
+        {"first inside the second", {0, 0, 4, 4}, {0, 0, 10, 10}, 1},
+        {"first sticking out of the second's side", {4, 0, 4, 4}, {0, 0, 10, 10}, 1},
+        {"second sticking out of the first's side", {0, 0, 10, 10}, {4, 0, 4, 4}, 1},
+        {"plus sign", {15, 15, 30, 10}, {15, 15, 10, 30}, 0},
+        {"a wide one across a square", {0, 0, 30, 4}, {0, 0, 10, 10}, 0},
+        {"apart", {0, 0, 4, 4}, {20, 0, 4, 4}, 0},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(G.Collide_Rect_Rect_Complex(c.r1[0], c.r1[1], c.r1[2], c.r1[3], c.r2[0], c.r2[1], c.r2[2], c.r2[3]),
+                  c.hit) << c.what;
+}
+
+// Only the segment test leaves a crossing point; the rectangle tests keep the last one.
+TEST(Math, RectangleTestsLeaveTheLastCrossingPointAlone) {
+    ASSERT_EQ(G.Collide_Line_Line(0, 0, 10, 10, 0, 10, 10, 0), 1);
+    for (int hit : {0, 1}) {
+        float x = hit ? 0 : 100;
+        G.Collide_Rect_Rect(0, 0, 10, 10, x, 0, 10, 10);
+        G.Collide_Rect_Rect_Complex(0, 0, 10, 10, x, 0, 10, 10);
+        EXPECT_EQ(G.LastColPointX, 5.0f) << (hit ? "hit" : "miss");
+        EXPECT_EQ(G.LastColPointY, 5.0f) << (hit ? "hit" : "miss");
+    }
 }
 
 class Dates : public ::testing::Test {
