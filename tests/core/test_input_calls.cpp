@@ -198,6 +198,32 @@ TEST_F(Calls, ImageButtonAnswersWhileAPointerOnItIsDown) {
     EXPECT_EQ(ASys.DrawTo, before);
 }
 
+// The button is drawn whether or not it is hit: one image command of its slot and frame each time.
+TEST_F(Calls, ImageButtonDrawsItsImage) {
+    ViewScale = 2.0f / 800.0f;
+    rw2 = 400;
+    rh2 = 300;
+    G().ResetDraw();
+    ASys.iFrames[5] = 4;
+    ASys.iFramesSquare[5] = 32;
+    ASys.DrawTo = 0;
+    for (int down : {0, 1}) {
+        ASys.Touch[0][1] = 110;
+        ASys.Touch[0][2] = 95;
+        ASys.Touch[0][5] = (float)down;
+        EXPECT_EQ(G().Button(5, 100, 100, 3), down);
+        ASSERT_EQ(ASys.DrawTo, down + 1);
+        const double* c = &ASys.Draw[down * DrawCommandSize];
+        EXPECT_EQ(c[0], KindImage);
+        EXPECT_EQ(c[1], 100 - 400);
+        EXPECT_EQ(c[2], 100 - 300);
+        EXPECT_EQ(c[28], 5);
+        EXPECT_EQ(c[29], 3);
+    }
+    ASys.iFrames[5] = -1;
+    ASys.DrawTo = 0;
+}
+
 TEST_F(Calls, VirtualButtonValuesAndCellsOutOfRange) {
     ASys.Keyv[3] = 0.75f;
     struct Case { int n; float want; } joys[] = {{3, 0.75f}, {0, 0}, {20, 0}, {-1, 0}, {128, 0}, {1000, 0}};
