@@ -297,6 +297,34 @@ TEST_F(Renderer, SmoothingFlagPicksTheFilter) {
     }
 }
 
+// Smoothing reaches the picture: an 8-pixel checker of 2-pixel squares drawn 32 times its size
+// shows only its two colours with nearest filtering, and blends between them with linear.
+TEST_F(Renderer, SmoothingBlendsTheTexelsOfAMagnifiedPicture) {
+    Picture checker(8, 8, Red);
+    for (unsigned y = 0; y < 8; y++)
+        for (unsigned x = 0; x < 8; x++)
+            if ((x / 2 + y / 2) % 2) checker.Set(x, y, Blue);
+    checker.Save("checker.png");
+    ASys.GetPNG(6, "checker.png", 8);
+    struct Case { float flag; bool blended; } cases[] = {{0, false}, {1.0f, true}};
+    for (auto& c : cases) {
+        ASys.DrawSet[49] = c.flag;
+        double* cmd = AddImage(KindImage, 6, 0, 0, 0);
+        cmd[3] = 400 * 32;
+        cmd[4] = -400 * 32;
+        RenderAndRead(0, c.flag ? "checker_linear.png" : "checker_nearest.png");
+        // Along the middle of the second row of squares, between the picture's outer edges.
+        int between = 0;
+        for (int x = -96; x <= 96; x++) {
+            RGBA p = FramePixel(x, -32);
+            between += !Same(p, Red) && !Same(p, Blue);
+        }
+        if (c.blended) EXPECT_GT(between, 60) << "linear";
+        else EXPECT_EQ(between, 0) << "nearest";
+    }
+    ASys.DrawSet[49] = 0;
+}
+
 TEST_F(Renderer, PolyCountAddsTwoPerQuadAndOnePerWedge) {
     LoadTestImages();
     AddRect(0, 0, 10, -10, Red, Red);

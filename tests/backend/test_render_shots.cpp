@@ -94,6 +94,25 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
     ASys.RenderSys(0);   // back to the window's own size
 }
 
+// The grab keeps the screen upright: a frame red at its top left and blue at its bottom right
+// lies the same way up in slot 102, pixel for pixel.
+TEST_F(Shots, GrabKeepsTheScreenUpright) {
+    const RGBA Red = {255, 0, 0, 255}, Blue = {0, 0, 255, 255}, Black = {0, 0, 0, 255};
+    AddRect(-200, -150, 400, -300, Red, Red);
+    AddRect(200, 150, 400, -300, Blue, Blue);
+    RenderAndRead(0, "grabbed.png");
+    ASys.GrabBuffer();
+    ASSERT_EQ(iSize[102], 1024);
+    const int ox = 112, oy = 212;   // the 800 x 600 screen's place in the texture
+    struct Spot { int x, y; RGBA want; } spots[] = {
+        {10, 10, Red}, {399, 299, Red}, {790, 590, Blue}, {400, 300, Blue}, {790, 10, Black}, {10, 590, Black},
+    };
+    for (auto& s : spots) {
+        EXPECT_TRUE(Same(PixelOf(Image[102], 1024, ox + s.x, oy + s.y), s.want)) << s.x << "," << s.y;
+        EXPECT_TRUE(Same(PixelOf(Image[100], 800, s.x, s.y), s.want)) << "frame at " << s.x << "," << s.y;
+    }
+}
+
 // Drawn centred at size 1 (size factor 400, as the core's DrawBuffer sends it), the grab covers
 // the canvas exactly: paint the screen's place in the texture and look at the canvas edges.
 TEST_F(Shots, GrabbedScreenDrawnAtSizeOneCoversTheCanvas) {
