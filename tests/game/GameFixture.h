@@ -29,9 +29,11 @@ protected:
         while (ThisGame.LoadTo >= 1) Step();
     }
 
-    // Every test starts on the title menu with no overlay, an empty game and free latches.
+    // Every test starts on the title menu with no overlay, an empty game and free latches, and
+    // with the default bindings (the fake key state starts from an empty binding table).
     void SetUp() override {
         fakeinput::Install();
+        G.KeyDefaults();
         G.GameState = StateMenu;
         G.Overlay = OverlayNone;
         G.MenuPage = 0;
