@@ -121,6 +121,12 @@ public:
     void HandleMusicSys();
 
     // ---- Files (files.cpp) ----
+
+    // ---- Web request and login name (web.cpp) ----
+    int URLPort = 80;          // the port URLData connects to
+    int URLTimeout = 10000;    // milliseconds one URLData call may wait on the network in all
+    void URLData(std::string host, std::string path);
+    std::string SystemUsername();
 };
 
 void error_callback(int code, const char* description);
