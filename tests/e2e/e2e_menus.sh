@@ -2,7 +2,7 @@
 # The real game's title page and level-set list, driven by keys and the mouse: Start opens the
 # list, Escape there goes back to the title without going on to quit, and Escape pressed afresh on
 # the title quits; a first click on the Quit button only highlights it, a second ends the game.
-source "$(dirname "$0")/../lib_e2e.sh"
+source "$(dirname "$0")/lib_e2e.sh"
 
 # grab: the game's window as it shows now, in screen.png.
 grab() { import -window "$WID" screen.png 2>/dev/null; }
