@@ -14,6 +14,8 @@ class Pause : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // A game in play in its starting room.
+        G.LoadGame();
         G.GameState = StateGame;
         G.PointerMode = 1;
         G.PauseCursor = 1;
