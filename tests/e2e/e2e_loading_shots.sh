@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # The real game shows its loading screen: an F10 screenshot taken while it loads holds the logo
-# and the "Loading..." line over the purple fans; one taken after loading shows the next screen.
+# and the "Loading..." line over the purple fans; one taken after loading shows the title menu.
 source "$(dirname "$0")/lib_e2e.sh"
 
-# pixel X Y FILE: the "r g b" of one pixel, 0..255.
-pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,$2}.g)] %[fx:int(255*u.p{$1,$2}.b)]" info:; }
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
@@ -42,12 +40,12 @@ loading_logo() {
         'BEGIN { exit !(m > 0.8 && t > 0.25) }'
 }
 
-# after_loading FILE: true when the logo, the loading line and the fans are gone: the next screen
-# starts from the loader's clear colour.
+# after_loading FILE: true when the title menu has taken over: its green Start button stands
+# below the middle, where the loading screen has only its fans over the purple.
 after_loading() {
-    [ "$(pixel 5 5 "$1")" = "40 0 80" ] && [ "$(pixel 795 595 "$1")" = "40 0 80" ] &&
-        awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
-            'BEGIN { exit !(m < 0.8 && t < 0.2) }'
+    local r g b
+    read -r r g b <<<"$(pixel 400 520 "$1")"
+    [ "$g" -gt $((r + 60)) ] && [ "$g" -gt $((b + 60)) ]
 }
 
 start_game ALSOFT_DRIVERS=null
@@ -61,7 +59,7 @@ done
 loading=""
 for _ in $(seq 25); do
     f=$(shot)
-    [ -n "$f" ] && loading_logo "$f" && { loading="$f"; break; }
+    [ -n "$f" ] && loading_logo "$f" && ! after_loading "$f" && { loading="$f"; break; }
 done
 [ -n "$loading" ] || fail "no screenshot of the logo while loading"
 mv "$loading" loading.png

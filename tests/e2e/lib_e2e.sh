@@ -77,4 +77,7 @@ log_line() {
     grep -qxF -- "$want" "$LOG" || fail "log line $1 is not '$2'"
 }
 
+# pixel X Y FILE: the "r g b" of one pixel of a picture, 0..255.
+pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,$2}.g)] %[fx:int(255*u.p{$1,$2}.b)]" info:; }
+
 expect_in_log() { grep -qF -- "$1" "$LOG" || fail "missing in the log: $1"; }

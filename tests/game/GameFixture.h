@@ -70,6 +70,20 @@ protected:
         fakeinput::State.mouse[0] = down ? 1 : 0;
     }
 
+    // The first command of the last published frame that draws `frame` of image `img`, or null.
+    // Its positions are measured from the canvas centre.
+    static const double* Drawn(int img, int frame) {
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* c = &DrawR[i * DrawCommandSize];
+            if (c[0] == KindImage && c[28] == img && c[29] == frame) return c;
+        }
+        return nullptr;
+    }
+
+    // The sound effect started last; -1 after ForgetSounds() until another one starts.
+    static void ForgetSounds() { ALsourcebuffer[ALChannel] = -1; }
+    static int LastSound() { return ALsourcebuffer[ALChannel]; }
+
     // Renders what the last update published and saves it as `png` in the scratch folder, to be
     // looked at; returns the frame's pixels, rows top first.
     static const std::vector<unsigned char>& SaveFrame(const char* png) {

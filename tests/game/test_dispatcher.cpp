@@ -104,6 +104,26 @@ TEST_F(Dispatcher, ScreensRunInTheirOrderAndSeeWhatEarlierOnesChanged) {
     }
 }
 
+// A game quit from the pause menu is over: under its splash the play takes no more turns, so
+// nothing pressed can move, score or pause it; a game whose lives ran out plays on under its own.
+TEST_F(Dispatcher, AQuitGameStandsStillUnderItsSplash) {
+    struct Case {
+        int ending;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {MyGame::EndQuit, {"DoParticles"}},
+        {1, {"DoGame", "Ingame", "DoParticles"}},
+    };
+    for (auto& c : cases) {
+        G.GameState = StateGame;
+        G.Paused = 0;
+        G.Ending = c.ending;
+        Trace.clear();
+        G.LoopTarget();
+        EXPECT_EQ(Trace, c.ran) << "ending " << c.ending;
+    }
+}
+
 // The flag the screens read is the pointer state of the previous poll, not of this update's.
 TEST_F(Dispatcher, PointerDownIsThePressOfThePreviousPoll) {
     struct Step { bool down; int pointerDown; } steps[] = {
