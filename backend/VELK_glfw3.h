@@ -131,6 +131,12 @@ public:
     char* ReadString_Sys();
     bool CloseFile_Sys();   // false when the written file could not be put on the disk whole
     bool CopyFile_Sys(const char* from, const char* to);
+
+    // ---- Web request and login name (web.cpp) ----
+    int URLPort = 80;          // the port URLData connects to
+    int URLTimeout = 10000;    // milliseconds one URLData call may wait on the network in all
+    void URLData(std::string host, std::string path);
+    std::string SystemUsername();
 };
 
 void error_callback(int code, const char* description);

@@ -289,5 +289,13 @@ public:
     int Collide_Rect_Rect_Complex(float x1, float y1, float w1, float h1, float x2, float y2, float w2, float h2);
 
     // ---- Title, keyword, browser, web and user name (web.cpp) ----
+    void SetTitle(std::string title);
+    std::string GetTitle();
     void SetKeyword(std::string key);
+    void Rescramble();
+    std::string ScrambleTxt(std::string s);
+    std::string UnscrambleTxt(std::string s);
+    void OpenBrowser(std::string address);
+    std::string GetURL(std::string host, std::string path, std::string data);
+    std::string MyName();
 };

@@ -42,6 +42,7 @@ void VELKCore::Rest(int ms) {
 void VELKCore::SetNum(int n) {
     GameStartTime = VELKClock.MonotonicMs();
     GameNum = n;
+    Rescramble();
 }
 
 int VELKCore::GetNum() { return GameNum; }

@@ -30,6 +30,9 @@ const char jRand_Txt[257] = {
 // range by a negative seed or a wrapped sum is folded back into the table instead of read past it.
 static inline int T(int i) { return jRand_Txt[i & 255]; }
 
+// Raw outputs lie in 0..RawSpan - 1; a draw is the raw output's share of RawSpan.
+constexpr int RawSpan = 1310725;
+
 // Two's-complement wrap-around for the sums of the mixer.
 static inline int Wrap(long long v) { return (int)(unsigned int)(unsigned long long)v; }
 
@@ -43,10 +46,10 @@ void VELKCore::SeedRnd(int n) {
     jRand_Out = 0;
 }
 
-// The raw output as a share of 1310725, spread over lo..hi. The span is taken in double
+// The raw output as a share of RawSpan, spread over lo..hi. The span is taken in double
 // precision from the two bounds, so wide ranges keep the half units a float difference loses.
 static float Scale(float lo, float hi, int out) {
-    float r = (float)((double)out / 1310725.0);
+    float r = (float)((double)out / RawSpan);
     return (float)(((double)hi - (double)lo) * (double)r + (double)lo);
 }
 
@@ -70,7 +73,11 @@ float VELKCore::Rnd(float lo, float hi) {
     jRand_Bit = Wrap((long long)jRand_Bit + jRand_Plus + jRand_Count) % 256;
     jRand_Out = T(jRand_Bit) + T(jRand_Count % 256);
     jRand_Out = Wrap((long long)jRand_Out * 16 + jRand_Bit + jRand_Count) % 371716;
-    jRand_Out = Wrap((long long)jRand_Out * 1024 + jRand_Plus) % 1310725;
+    jRand_Out = Wrap((long long)jRand_Out * 1024 + jRand_Plus) % RawSpan;
+    // A seed near the top of the int range (the clock after some 24 days) or below 0 wraps the
+    // accumulator negative, and the remainder with it: fold it back into 0..1310724, so every
+    // draw stays in its range. Sequences whose output never goes negative are not touched.
+    if (jRand_Out < 0) jRand_Out += RawSpan;
     return Scale(lo, hi, jRand_Out);
 }
 
@@ -96,7 +103,7 @@ float VELKCore::tRnd(float lo, float hi) {
     p = ((unsigned int)T((int)b) + p + s) % 15215178u;
     b = (b + p + c) % 256u;
     unsigned int o = (((unsigned int)T((int)b) + s + (unsigned int)T((int)(c % 256u))) * 16u + b + c) % 371716u;
-    o = (o * 1024u + p + 7u * s) % 1310725u;
+    o = (o * 1024u + p + 7u * s) % (unsigned int)RawSpan;
     return Scale(lo, hi, (int)o);
 }
 

@@ -26,6 +26,11 @@ enum GameImages {
     ImgIcons = 50, ImgFont = 51, ImgOptions = 52, ImgMenu = 53, ImgLogo = 54, ImgParticles = 55,
     ImgPlatBG = 56, ImgFrameworkLogo = 60
 };
+// Frames of the icon sheet (ImgIcons) that the menus, the pause screen and the backdrop draw.
+enum IconFrames {
+    IconPause = 0, IconQuit = 1, IconCogOuter = 3, IconCogInner = 4, IconCredits = 5,
+    IconBackdropTile = 8
+};
 enum GameSounds {
     SfxFlap = 1, SfxSwitch = 2, SfxExit = 3, SfxDeath = 4, SfxFriend = 5, SfxKnockedOff = 6,
     SfxJingle = 95, SfxConfirm = 98, SfxCursor = 99
@@ -99,8 +104,12 @@ public:
     // ---- What several screens share (screens.cpp) ----
     bool FreshPress(int entry, float value);
     void ReleaseLatch(int entry, float value);
+    bool FreshTouch(int entry, bool down);
+    void ReleaseTouch(int entry, bool down);
     void MakePlatBG();
     void AddPlatBG();
+    void OpenOptions(bool afresh);
+    void EmptyOverlay();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
@@ -126,11 +135,33 @@ public:
     void BumblesquawkScoreDisplay(int showLives);
 
     // ---- Pause (pause.cpp) ----
+    static constexpr int EndQuit = -1;       // the reason a game quit from the pause menu ends with
+    static constexpr int LockPauseStep = 1;  // KeyLock entry of the pause menu's left/right steps
+    int PauseCursor;   // selected pause button: 0 quit, 1 resume, 2 options
+    int PauseSlide;    // how far the pause buttons are pushed down, 0..480 canvas units
+    int PauseIdle;     // counts down while nothing is pressed; back to 0 on a press or a step
     void Ingame();
     void PauseMenu();
+    void StartPause();
+    bool PauseButton(int index, float x, float y, int frame, float confirm);
 
     // ---- Title menu and level-set list (menu.cpp) ----
+    static constexpr int LockRepeatGap = 6;  // level-set list: updates between repeated steps
+    static constexpr int TouchAny = 0;       // TouchLock entry of all pointers at once (the list)
+    int MenuCursor;    // highlighted title button: -2 Credits, -1 Quit, 0 Start, 1 Options
+    float ListY;       // y of the level-set list's first row, eased toward its resting place
     void DoMenu();
+    void Menu_Background();
+    void Menu_Start();
+    void TitleButton(int id, float confirm);
+    void DrawTitleButton(int id, float x, float y, float r, float s);
+    void TitleAction(int id);
+    void MoveTitleCursor(int id);
+    void Menu_Default(const std::string& items);
+    void ShowLevelSets();
+    void ShowTitlePage();
+    void OpenCredits();
+    void StartGame();
 
     // ---- Options page (options.cpp) ----
     void Options();

@@ -1,5 +1,5 @@
 // The credits roll and its lines.
 #include "game/MyGame.h"
 
-void MyGame::Credits() {}
+void MyGame::Credits() { EmptyOverlay(); }
 void MyGame::AddDefaultCredits() {}

@@ -157,7 +157,9 @@ void MyGame::LoopTarget() {
         case StateMenu: DoMenu(); break;
         case StateLoadMenu: LoadMenu(); break;
         case StateGame:
-            if (Paused == 0) {
+            // A game quit from the pause menu is over: its play stands still under the splash,
+            // so nothing pressed until the menu can fly, score or pause it again.
+            if (Paused == 0 && Ending != EndQuit) {
                 DoGame();
                 Ingame();
             }

@@ -1,4 +1,4 @@
 // The options page.
 #include "game/MyGame.h"
 
-void MyGame::Options() {}
+void MyGame::Options() { EmptyOverlay(); }

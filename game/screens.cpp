@@ -1,16 +1,55 @@
-// What several screens share: the input latch every screen follows, and the tiled backdrop that
-// the overlay screens (options, credits, name entry, binding editor) scroll behind themselves.
-// The backdrop image is made once while loading from the icon sheet's backdrop tile.
+// What several screens share: the input latch every screen follows, the one way into the options
+// page, and the tiled backdrop that the overlay screens (options, credits, name entry, binding
+// editor) scroll behind themselves. The backdrop image is made once while loading from the icon
+// sheet's backdrop tile.
 #include "game/MyGame.h"
 
 // ---- Input latches ----
 
+constexpr int LatchEntries = 100;
+
+static bool Free(const int* locks, int entry) { return entry >= 0 && entry < LatchEntries && locks[entry] == 0; }
+
+static void Release(int* locks, int entry) {
+    if (entry >= 0 && entry < LatchEntries) locks[entry] = 0;
+}
+
 // A press the screen may act on: the input is held and its latch entry is free.
-bool MyGame::FreshPress(int entry, float value) { return value > PressedAbove && KeyLock[entry] == 0; }
+bool MyGame::FreshPress(int entry, float value) { return value > PressedAbove && Free(KeyLock, entry); }
 
 // Frees the latch entry once the input has been let go.
 void MyGame::ReleaseLatch(int entry, float value) {
-    if (value < ReleasedBelow) KeyLock[entry] = 0;
+    if (value < ReleasedBelow) Release(KeyLock, entry);
+}
+
+// The same for pointers, whose latches are the entries of TouchLock.
+bool MyGame::FreshTouch(int entry, bool down) { return down && Free(TouchLock, entry); }
+
+void MyGame::ReleaseTouch(int entry, bool down) {
+    if (!down) Release(TouchLock, entry);
+}
+
+// ---- Ways into the overlays ----
+
+// Opens the options page over the current screen. From the title menu it opens afresh, its
+// debug row showing whether the F1 line is on now; from the pause menu it comes back as the
+// player left it.
+void MyGame::OpenOptions(bool afresh) {
+    if (afresh) Opt[OptDebugStats] = DebugMode;
+    Overlay = OverlayOptions;
+    LockKeys();
+    PlaySFX(SfxConfirm);
+}
+
+// An overlay whose page is not built yet (issue 12): the backdrop alone, closed by Escape.
+void MyGame::EmptyOverlay() {
+    AddPlatBG();
+    ResetDraw();
+    ReleaseLatch(LockEscape, (float)PlayKey(PlayKeyEscape));
+    if (!FreshPress(LockEscape, (float)PlayKey(PlayKeyEscape))) return;
+    Overlay = OverlayNone;
+    LockKeys();
+    PlaySFX(SfxConfirm);
 }
 
 // ---- Overlay backdrop ----
@@ -19,7 +58,7 @@ void MyGame::ReleaseLatch(int entry, float value) {
 // pixels are copied).
 void MyGame::MakePlatBG() {
     for (int x = 0; x < 16; x++)
-        for (int y = 0; y < 16; y++) BufferTile(ImgPlatBG, ImgIcons, 64.0f * x, 64.0f * y, 8);
+        for (int y = 0; y < 16; y++) BufferTile(ImgPlatBG, ImgIcons, 64.0f * x, 64.0f * y, IconBackdropTile);
 }
 
 // Two copies of the pattern 1024 units apart, rising one unit every 32 ms over a clear colour

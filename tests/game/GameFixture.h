@@ -29,9 +29,11 @@ protected:
         while (ThisGame.LoadTo >= 1) Step();
     }
 
-    // Every test starts on the title menu with no overlay, an empty game and free latches.
+    // Every test starts on the title menu with no overlay, an empty game and free latches, and
+    // with the default bindings (the fake key state starts from an empty binding table).
     void SetUp() override {
         fakeinput::Install();
+        G.KeyDefaults();
         G.GameState = StateMenu;
         G.Overlay = OverlayNone;
         G.MenuPage = 0;
@@ -67,6 +69,20 @@ protected:
         fakeinput::State.cursorY = y;
         fakeinput::State.mouse[0] = down ? 1 : 0;
     }
+
+    // The first command of the last published frame that draws `frame` of image `img`, or null.
+    // Its positions are measured from the canvas centre.
+    static const double* Drawn(int img, int frame) {
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* c = &DrawR[i * DrawCommandSize];
+            if (c[0] == KindImage && c[28] == img && c[29] == frame) return c;
+        }
+        return nullptr;
+    }
+
+    // The sound effect started last; -1 after ForgetSounds() until another one starts.
+    static void ForgetSounds() { ALsourcebuffer[ALChannel] = -1; }
+    static int LastSound() { return ALsourcebuffer[ALChannel]; }
 
     // Renders what the last update published and saves it as `png` in the scratch folder, to be
     // looked at; returns the frame's pixels, rows top first.

@@ -14,7 +14,6 @@ TEST(FirstStart, MakesAUserAndWritesBothFiles) {
     tzset();
     testclock::Install();
     testclock::Wall = 1520240823;   // 5 March 2018, 09:07:03
-    RemoveSaves();
     std::vector<std::string> lines = Printed(StartGameOnce);
     MyGame& g = ThisGame;
 

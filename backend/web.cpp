@@ -1,0 +1,161 @@
+// The web request and the login name: one HTTP GET over an IPv4 TCP connection, keeping only the
+// text the server puts between the data and end delimiters, and the user's login name from the
+// password database. The only code that touches sockets. One thread: the request blocks the
+// game, so every wait on the network is bounded by the request's time-out (URLTimeout).
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include "backend/BackendState.h"
+
+namespace {
+
+const std::string DataDelimiter = "[-\r\nData-]";
+const std::string EndDelimiter = "[-\r\nEnd-]";
+constexpr int ReceiveSize = 10000;         // bytes one receive takes at most
+constexpr size_t PayloadMax = 1 << 20;     // a reply keeps at most 1 MiB of payload
+constexpr int PortMax = 65535;
+constexpr int LoginNameMax = 256;          // characters of a login name
+constexpr int PasswordRecordSize = 4096;   // room for one password database entry
+
+char webBuffer[ReceiveSize];
+
+// Bytes the reply reader looks at: printable ASCII (and 127), carriage return and line feed.
+bool IsTextByte(unsigned char b) { return (b >= 32 && b <= 127) || b == '\r' || b == '\n'; }
+
+// A control byte would end the request line or a header early and let the caller's text write
+// headers of its own, so such a host or path is never sent.
+bool HasControlByte(const std::string& s) {
+    for (unsigned char b : s)
+        if (b < 32 || b == 127) return true;
+    return false;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+long long NowMs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Waits until the socket is ready for the given events or the deadline has passed.
+bool WaitFor(int fd, short events, long long deadline) {
+    for (;;) {
+        long long left = deadline - NowMs();
+        if (left <= 0) return false;
+        pollfd p = {fd, events, 0};
+        int ready = poll(&p, 1, (int)left);
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+// Opens a TCP connection to addr, waiting at most until the deadline; -1 when it fails.
+int ConnectBefore(const sockaddr_in& addr, long long deadline) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    int done = connect(fd, (const sockaddr*)&addr, sizeof addr);
+    if (done != 0 && errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline)) {
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) done = 0;
+    }
+    if (done != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void SendAll(int fd, const std::string& request, long long deadline) {
+    size_t sent = 0;
+    while (sent < request.size() && WaitFor(fd, POLLOUT, deadline)) {
+        ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        sent += (size_t)n;
+    }
+}
+
+// Reads one received chunk. The search state lives for this chunk only: the payload is what
+// follows a data delimiter up to the first end delimiter after it, both within the chunk, and
+// a data delimiter without an end delimiter keeps the rest of the chunk. Each delimiter is
+// matched as it completes, so an end delimiter before the data delimiter is never taken.
+// Returns false once the payload is full.
+bool ReadChunk(const char* data, size_t n, std::string& payload) {
+    enum { BeforeData, InPayload, AfterEnd } state = BeforeData;
+    std::string website_HTML;
+    for (size_t i = 0; i < n && state != AfterEnd; i++) {
+        unsigned char b = (unsigned char)data[i];
+        if (!IsTextByte(b)) continue;
+        website_HTML += (char)b;
+        if (state == InPayload) {
+            if (payload.size() >= PayloadMax) return false;
+            payload += (char)b;
+            if (EndsWith(website_HTML, EndDelimiter)) {
+                state = AfterEnd;
+                payload.resize(payload.size() - EndDelimiter.size());
+            }
+        } else if (EndsWith(website_HTML, DataDelimiter)) {
+            state = InPayload;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- HTTP GET ----
+
+void VELKSys::URLData(std::string host, std::string path) {
+    if (HasControlByte(host) || HasControlByte(path) || URLPort < 1 || URLPort > PortMax) {
+        Debuglog("Web request refused: control bytes in the host or path, or no such port");
+        return;
+    }
+    long long deadline = NowMs() + URLTimeout;
+    std::string request = "GET /" + path + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n";
+
+    addrinfo hints = {};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return;
+    sockaddr_in addr;
+    memcpy(&addr, found->ai_addr, sizeof addr);
+    freeaddrinfo(found);
+    addr.sin_port = htons((uint16_t)URLPort);
+
+    int fd = ConnectBefore(addr, deadline);
+    URLGrabbed.clear();
+    if (fd < 0) {
+        printf("Could not connect");
+        fflush(stdout);
+        return;
+    }
+    SendAll(fd, request, deadline);
+    while (WaitFor(fd, POLLIN, deadline)) {
+        ssize_t got = recv(fd, webBuffer, sizeof webBuffer, 0);
+        if (got <= 0 || !ReadChunk(webBuffer, (size_t)got, URLGrabbed)) break;
+    }
+    close(fd);
+}
+
+// ---- Login name ----
+
+std::string VELKSys::SystemUsername() {
+    passwd entry;
+    passwd* found = nullptr;
+    char record[PasswordRecordSize];
+    if (getpwuid_r(getuid(), &entry, record, sizeof record, &found) == 0 && found && found->pw_name)
+        return std::string(found->pw_name, strnlen(found->pw_name, LoginNameMax));
+    char name[LoginNameMax + 1];
+    if (getlogin_r(name, sizeof name) == 0) return std::string(name, strnlen(name, LoginNameMax));
+    return "";
+}

@@ -1,0 +1,157 @@
+// The HTTP GET request against a real server on the loopback interface: the request bytes, the
+// payload between the delimiters, the text-byte filter, chunk by chunk reading, the refusals,
+// the time-out and the payload's cap.
+#include <gtest/gtest.h>
+#include <chrono>
+#include <string>
+#include "HttpServer.h"
+#include "backend/VELK_glfw3.h"
+
+namespace {
+
+VELKSys Web;
+
+const std::string Head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+const std::string Data = "[-\r\nData-]";
+const std::string End = "[-\r\nEnd-]";
+
+// A request to the server, with what the console showed meanwhile.
+std::string Fetch(httpserver::Server& server, const std::string& host, const std::string& path,
+                  std::string* console = nullptr) {
+    server.Start();
+    Web.URLPort = server.port;
+    testing::internal::CaptureStdout();
+    Web.URLData(host, path);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (console) *console = out;
+    return server.Finish();
+}
+
+// Payload of a reply sent as the given pieces.
+std::string PayloadOf(std::vector<std::string> pieces) {
+    httpserver::Server server;
+    server.pieces = pieces;
+    Fetch(server, "127.0.0.1", "");
+    return Web.URLGrabbed;
+}
+
+class Http : public testing::Test {
+protected:
+    void SetUp() override {
+        Web.URLGrabbed = "";
+        Web.URLTimeout = 10000;
+    }
+};
+
+TEST_F(Http, SendsTheRequestLineHostAndCloseHeader) {
+    struct Case { const char* host; const char* path; const char* sent; } cases[] = {
+        {"127.0.0.1", "scores/top.php?set=2", "GET /scores/top.php?set=2 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                              "Connection: close\r\n\r\n"},
+        {"localhost", "", "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n"},
+    };
+    for (auto& c : cases) {
+        httpserver::Server server;
+        server.pieces = {Head + Data + "ok" + End};
+        EXPECT_EQ(Fetch(server, c.host, c.path), c.sent) << c.host;
+        EXPECT_EQ(Web.URLGrabbed, "ok") << c.host;
+    }
+}
+
+TEST_F(Http, KeepsTheTextBetweenTheDelimitersOfOneChunk) {
+    struct Case { const char* what; std::string reply; std::string payload; } cases[] = {
+        {"three letters", Head + "[-\r\nData-]abc[-\r\nEnd-]", "abc"},
+        {"line breaks stay", Head + Data + "one\r\ntwo\nthree\r" + End + "after", "one\r\ntwo\nthree\r"},
+        {"tab, control and high bytes go", Head + Data + "a\tb\x01" "c\x1b" "d\x80\xe9\xff" "e" + End,
+         "abcde"},
+        {"a dropped byte inside the end delimiter", Head + Data + "xy[-\r\nEn\td-]tail", "xy"},
+        {"headers never taken, even holding an end delimiter",
+         "HTTP/1.1 200 OK\r\nX-Note: [-\r\nEnd-] Data abc\r\n\r\n" + Data + "abc" + End, "abc"},
+        {"no data delimiter", Head + "abc" + End, ""},
+        {"no end delimiter keeps the rest of the chunk", Head + Data + "abc\r\n", "abc\r\n"},
+        {"only the first payload of a chunk", Head + Data + "a" + End + Data + "b" + End, "a"},
+    };
+    for (auto& c : cases) EXPECT_EQ(PayloadOf({c.reply}), c.payload) << c.what;
+}
+
+// Each piece of Chunk() is one receive: the delimiters are looked for inside one chunk only.
+TEST_F(Http, ReadsEachChunkOnItsOwn) {
+    using httpserver::Chunk;
+    struct Case { const char* what; std::vector<std::string> pieces; std::string payload; } cases[] = {
+        {"data delimiter split across chunks", {Chunk(Head, "[-\r\nDa"), "ta-]abc" + End}, ""},
+        {"end delimiter in the next chunk", {Chunk(Head, Data + "abc"), "def" + End}, "abc"},
+        {"end delimiter split across chunks", {Chunk(Head, Data + "abc[-\r"), "\nEnd-]def"}, "abc[-\r"},
+        {"a later chunk with a payload of its own", {Chunk(Head, Data + "abc"), "x" + Data + "def" + End},
+         "abcdef"},
+        {"both payloads whole", {Chunk(Head, Data + "ab" + End), Data + "cd" + End + "z"}, "abcd"},
+    };
+    for (auto& c : cases) EXPECT_EQ(PayloadOf(c.pieces), c.payload) << c.what;
+}
+
+TEST_F(Http, AHostThatDoesNotResolveKeepsThePreviousPayload) {
+    EXPECT_EQ(PayloadOf({Head + Data + "old" + End}), "old");
+    httpserver::Server server;
+    std::string console;
+    EXPECT_EQ(Fetch(server, "no-such-host.invalid", "x", &console), "") << "nothing is sent";
+    EXPECT_EQ(console, "");
+    EXPECT_EQ(Web.URLGrabbed, "old");
+}
+
+TEST_F(Http, ARefusedConnectionSaysSoAndEndsEmpty) {
+    // A bound socket that does not listen: connecting to its port is refused at once.
+    int closedPort = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(closedPort, (sockaddr*)&addr, sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(closedPort, (sockaddr*)&addr, &len);
+
+    Web.URLGrabbed = "old";
+    Web.URLPort = ntohs(addr.sin_port);
+    testing::internal::CaptureStdout();
+    Web.URLData("127.0.0.1", "x");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not connect");
+    EXPECT_EQ(Web.URLGrabbed, "");
+    close(closedPort);
+}
+
+TEST_F(Http, ControlBytesInHostOrPathAreNeverSent) {
+    EXPECT_EQ(PayloadOf({Head + Data + "old" + End}), "old");
+    struct Case { std::string host, path; } cases[] = {
+        {"127.0.0.1", "a HTTP/1.1\r\nX-Injected: 1\r\n\r\nGET /b"},
+        {"127.0.0.1\r\nX-Injected: 1", "a"},
+        {"127.0.0.1", std::string("a\0b", 3)},
+        {"127.0.0.1", "a\tb"},
+    };
+    for (auto& c : cases) {
+        httpserver::Server server;
+        server.pieces = {Head + Data + "new" + End};
+        std::string console;
+        EXPECT_EQ(Fetch(server, c.host, c.path, &console), "") << c.path;
+        EXPECT_NE(console.find("Web request refused"), std::string::npos) << c.path;
+        EXPECT_EQ(Web.URLGrabbed, "old") << c.path;
+    }
+}
+
+TEST_F(Http, AServerThatNeverClosesEndsAtTheTimeOut) {
+    httpserver::Server server;
+    server.pieces = {Head + Data + "abc" + End};
+    server.holdOpen = true;
+    Web.URLTimeout = 300;
+    auto start = std::chrono::steady_clock::now();
+    Fetch(server, "127.0.0.1", "");
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(Web.URLGrabbed, "abc");
+    EXPECT_GE(took.count(), 290);
+    EXPECT_LT(took.count(), 5000);
+}
+
+TEST_F(Http, ThePayloadStopsAtOneMebibyte) {
+    const size_t cap = 1 << 20;
+    std::vector<std::string> pieces;
+    std::string chunk = Data + std::string(httpserver::ChunkSize - Data.size(), 'x');
+    for (size_t sent = 0; sent < 3 * cap; sent += chunk.size()) pieces.push_back(chunk);
+    EXPECT_EQ(PayloadOf(pieces).size(), cap);
+}
+
+}  // namespace

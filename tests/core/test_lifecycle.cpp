@@ -1,0 +1,202 @@
+// The core's per-update and per-render calls in a real window, with a stepped clock and a
+// hand-filled key state: the framework keys and the quit requests, the screenshot path, the rate
+// counters and the frame-rate line, the hand-over of the draw list, and the clock calls.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+#include "CoreSupport.h"
+#include "FakeInput.h"
+
+namespace {
+
+VELKCore& G = TestCore;
+
+// One render; the canvas size it works out goes where a game keeps it.
+float CanvasW = 0, CanvasH = 0;
+void Render() { G.RenderGame(CanvasW, CanvasH); }
+
+class Lifecycle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        testclock::Install();
+        StartCoreOnce();
+    }
+    void SetUp() override { fakeinput::Install(); }
+    void TearDown() override {
+        fakeinput::Restore();
+        G.GameBreak = 0;
+    }
+    static void Poll(int key, bool down) {
+        fakeinput::State.keys[key] = down;
+        G.PollInput(0);
+    }
+};
+
+TEST_F(Lifecycle, HoldingFOneOrFTwoTogglesItsModeOnce) {
+    struct Case { int key; int* mode; } cases[] = {
+        {GLFW_KEY_F1, &G.DebugMode}, {GLFW_KEY_F2, &G.ScreenshotMode}};
+    for (auto& c : cases) {
+        *c.mode = 0;
+        Poll(c.key, false);
+        for (int i = 0; i < 4; i++) Poll(c.key, true);
+        EXPECT_EQ(*c.mode, 1) << "key " << c.key;
+        Poll(c.key, false);
+        EXPECT_EQ(*c.mode, 1) << "key " << c.key;
+        Poll(c.key, true);
+        EXPECT_EQ(*c.mode, 0) << "key " << c.key;
+        Poll(c.key, false);
+    }
+}
+
+TEST_F(Lifecycle, FFourOrTheCloseButtonAskToQuitAndTheRequestStays) {
+    struct Case { int key; int close; } cases[] = {{GLFW_KEY_F4, 0}, {0, 1}};
+    for (auto& c : cases) {
+        G.GameBreak = 0;
+        Poll(GLFW_KEY_F4, false);
+        EXPECT_EQ(G.GameBreak, 0);
+        fakeinput::State.closeRequested = c.close;
+        if (c.key) fakeinput::State.keys[c.key] = 1;
+        G.PollInput(0);
+        EXPECT_EQ(G.GameBreak, 1) << "key " << c.key << ", close " << c.close;
+        memset(fakeinput::State.keys, 0, sizeof fakeinput::State.keys);
+        fakeinput::State.closeRequested = 0;
+        G.PollInput(0);
+        EXPECT_EQ(G.GameBreak, 1) << "nothing in the core takes the request back";
+    }
+}
+
+TEST_F(Lifecycle, ActiveFollowsTheFocus) {
+    for (int focused : {0, 1}) {
+        fakeinput::State.focused = focused;
+        G.PollInput(0);
+        EXPECT_EQ(G.Active, focused ? 1 : -1);
+    }
+}
+
+TEST_F(Lifecycle, EveryPollNamesTheNextScreenshotAfterTheHomeFolderAndTheTime) {
+    testclock::Wall = 1520240823;   // 5 March 2018, 09:07:03
+    std::string longHome(sizeof G.home - 1, 'h');
+    for (std::string home : {std::string("/srv/zib"), longHome}) {
+        snprintf(G.home, sizeof G.home, "%s", home.c_str());
+        G.PollInput(0);
+        EXPECT_EQ(std::string(ASys.ScreenshotName), home + "/Screenshot_552_2018-03-05_09-07-03.png");
+    }
+    snprintf(G.home, sizeof G.home, ".");
+}
+
+TEST_F(Lifecycle, RateCountersCloseEachSecondAndTheLineShowsFiftyNineAsSixty) {
+    // Each second's count includes the call that closes it; 59 is shown as 60 while the line is
+    // drawn, and only then.
+    struct Case { bool render; int calls, debug, shown; } cases[] = {
+        {false, 58, 1, 58}, {false, 59, 1, 60}, {false, 61, 1, 61}, {false, 59, 0, 59},
+        {true, 58, 1, 58}, {true, 59, 1, 60}, {true, 61, 1, 61}, {true, 59, 0, 59}};
+    for (auto& c : cases) {
+        auto count = [&] { c.render ? Render() : G.PollInput(0); };
+        int& published = c.render ? G.RenderCount : G.UpdateCount;
+        testclock::Now += 5000;   // far from the last closing
+        count();                  // closes the old second
+        int stale = published;
+        for (int i = 0; i < c.calls - 2; i++) count();
+        testclock::Now += 999;
+        count();
+        SCOPED_TRACE(testing::Message() << (c.render ? "renders " : "updates ") << c.calls);
+        EXPECT_EQ(published, stale) << "the second is not over yet";
+        testclock::Now += 1;
+        count();
+        EXPECT_EQ(published, c.calls);
+        G.DebugMode = c.debug;
+        G.BufferGame();
+        EXPECT_EQ(published, c.shown);
+    }
+    // A clock that goes back by a second or more closes the second at once.
+    testclock::Now += 5000;
+    G.PollInput(0);
+    int stale = G.UpdateCount;
+    G.PollInput(0);
+    testclock::Now -= 999;
+    G.PollInput(0);
+    EXPECT_EQ(G.UpdateCount, stale);
+    testclock::Now -= 1;
+    G.PollInput(0);
+    EXPECT_EQ(G.UpdateCount, 3);
+    G.DebugMode = 0;
+}
+
+TEST_F(Lifecycle, TheFrameRateLineLiesEightUnitsAboveTheBottomEdge) {
+    int font = ASys.FontImage, frames = ASys.iFrames[51];
+    ASys.FontImage = 51;
+    ASys.iFrames[51] = 96;
+    struct Case { float viewWidth, aspect; int bump; float y; } cases[] = {
+        {800, 800.0f / 600.0f, 0, 592}, {800, 1000.0f / 300.0f, 2, 232},
+        {512, 300.0f / 1000.0f, 1, 1666.6667f}};
+    for (auto& c : cases) {
+        ASys.ViewWidth = c.viewWidth;
+        ASys.Aspect = c.aspect;
+        ViewScale = 2 / c.viewWidth;
+        iBump = c.bump;
+        G.UpdateCount = 59;
+        G.RenderCount = 61;
+        G.PolyCountR = 123;
+        G.DebugMode = 1;
+        ASys.DrawTo = 0;
+        G.BufferGame();
+        std::vector<double> line(DrawR, DrawR + DrawToRT * DrawCommandSize);
+
+        ASys.DrawTo = 0;
+        G.ResetDraw();
+        G.SetSize(0.5f);
+        G.Text(8, c.y, "Update 60fps - Render 61fps - Polys 123", 0);
+        SCOPED_TRACE(testing::Message() << "view width " << c.viewWidth << ", bump " << c.bump);
+        ASSERT_EQ(DrawToRT, ASys.DrawTo);
+        ASSERT_GT(DrawToRT, 30);
+        for (size_t i = 0; i < line.size(); i++) EXPECT_NEAR(line[i], ASys.Draw[i], 1e-3) << i;
+    }
+    // Without the line an update that drew nothing publishes an empty list.
+    G.DebugMode = 0;
+    ASys.DrawTo = 0;
+    G.BufferGame();
+    EXPECT_EQ(DrawToRT, 0);
+    ASys.FontImage = font;
+    ASys.iFrames[51] = frames;
+    Render();
+    Render();
+}
+
+TEST_F(Lifecycle, HandOverPublishesTheListAndStartsTheNextInBlendOne) {
+    G.DebugMode = 0;
+    ASys.DrawTo = 0;
+    G.ResetDraw();
+    for (int i = 0; i < 3; i++) G.Rect(100 + i, 100, 10, 10);
+    G.SetBlend(2);
+    int built = ASys.DrawTo;
+    G.BufferGame();
+    EXPECT_EQ(DrawToRT, built);
+    EXPECT_EQ(ASys.DrawTo, 0);
+    EXPECT_EQ(ASys.CurBlend, 1);
+    EXPECT_EQ(G.PolyCountR, ASys.PolyCount);
+    G.SetBlend(1);
+    EXPECT_EQ(ASys.DrawTo, 0) << "the next update's first blend one appends nothing";
+    G.BufferGame();
+}
+
+TEST_F(Lifecycle, RestSleepsOnlyBelowASecondAndSetNumRestartsTheClock) {
+    struct Case { int ms, slept; } cases[] = {
+        {150, 150}, {1, 1}, {999, 999}, {0, 0}, {-5, 0}, {1000, 0}, {5000, 0}};
+    for (auto& c : cases) {
+        int before = testclock::Slept;
+        G.Rest(c.ms);
+        EXPECT_EQ(testclock::Slept - before, c.slept) << c.ms;
+    }
+    testclock::Now += 777;
+    G.SetNum(7);
+    EXPECT_EQ(G.Mills(), 0);
+    EXPECT_EQ(G.GetNum(), 7);
+    EXPECT_EQ(G.StartTick(), (int)testclock::Now);
+    testclock::Now += 25;
+    EXPECT_EQ(G.Mills(), 25);
+    G.SetNum(552);
+}
+
+}  // namespace

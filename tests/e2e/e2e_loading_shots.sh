@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The real game shows its loading screen: an F10 screenshot taken while it loads holds the logo
+# and the "Loading..." line over the purple fans; one taken after loading shows the title menu.
+source "$(dirname "$0")/lib_e2e.sh"
+
+# region_max REGION FILE: the brightest grey level in a region, 0..1.
+region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
+
+# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
+# short press on a busy machine, and a press that begins and ends between two polls is never
+# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
+# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
+# second writes two files: the later is kept.
+shot() {
+    rm -f Screenshot_552_*.png
+    xdotool keydown F10
+    for _ in $(seq 40); do
+        ls Screenshot_552_*.png >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool keyup F10
+    local last=-1 same=0 n f
+    for _ in $(seq 100); do
+        n=$(grep -c "Saving Image" "$LOG")
+        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
+        if [ "$same" -ge 3 ]; then
+            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# loading_logo FILE: true when the picture shows the logo bright in the upper middle (from the
+# sixth update on) and the loading line near the bottom, which fades out from the 30th update
+# and is gone by the 90th.
+loading_logo() {
+    awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
+        'BEGIN { exit !(m > 0.8 && t > 0.25) }'
+}
+
+# after_loading FILE: true when the title menu has taken over: its green Start button stands
+# below the middle, where the loading screen has only its fans over the purple.
+after_loading() {
+    local r g b
+    read -r r g b <<<"$(pixel 400 520 "$1")"
+    [ "$g" -gt $((r + 60)) ] && [ "$g" -gt $((b + 60)) ]
+}
+
+start_game ALSOFT_DRIVERS=null
+wait_window
+# Shoot once the title logo has loaded (step 11 of 120): the framework logo is up by then and
+# the loading line still shows.
+for _ in $(seq 300); do
+    grep -qF "Load Image : logo" "$LOG" && break
+    sleep 0.05
+done
+loading=""
+for _ in $(seq 25); do
+    f=$(shot)
+    [ -n "$f" ] && loading_logo "$f" && ! after_loading "$f" && { loading="$f"; break; }
+done
+[ -n "$loading" ] || fail "no screenshot of the logo while loading"
+mv "$loading" loading.png
+loading=loading.png
+
+# Loading takes 120 updates: about two seconds, longer on a busy machine.
+after=""
+for _ in $(seq 40); do
+    sleep 0.5
+    f=$(shot)
+    [ -n "$f" ] && after_loading "$f" && { after="$f"; break; }
+done
+quit_by F4
+[ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
+expect_in_log "> Saving Image"
+[ -n "$after" ] || fail "the loading screen never ended"
+
+for f in "$loading" "$after"; do
+    [ "$(identify -format "%w %h %[opaque]" "$f" | tr A-Z a-z)" = "800 600 true" ] || fail "$f is not an opaque 800x600 picture"
+done
+read -r r g b < <(pixel 20 20 "$loading")
+[ "$b" -gt "$g" ] && [ "$r" -gt "$g" ] || fail "the loading backdrop is not purple ($r $g $b)"
+echo "ok"

@@ -1,0 +1,83 @@
+# Helpers of the end-to-end scripts: start the real game in the background on this test's display,
+# find its window, hold keys the way a person does, and wait for the program to end.
+# The caller has DISPLAY set (tests/with_display.sh) and passes the game's path as $1.
+GAME="$1"
+LOG="$PWD/game.log"
+ERR="$PWD/game.err"
+
+fail() { echo "FAIL: $*"; echo "---- stdout"; cat "$LOG"; echo "---- stderr"; cat "$ERR"; exit 1; }
+
+# start_game [env assignments...]: runs a copy of the game from $PWD, the test's scratch folder,
+# so its home folder (settings, scores, screenshots) is the test's own; the data is linked in.
+start_game() {
+    cp "$GAME" ./bumblesquawk
+    rm -rf Data
+    ln -s "$(dirname "$GAME")/Data" Data
+    env "$@" ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} ./bumblesquawk >"$LOG" 2>"$ERR" &
+    GAME_PID=$!
+}
+
+# wait_window: finds the game's window once start-up has opened it (the first, small window is
+# replaced during start-up, so wait for the third log line before looking) and gives it the focus.
+wait_window() {
+    for _ in $(seq 200); do
+        grep -qE "^ +3> " "$LOG" && break
+        sleep 0.1
+    done
+    WID=$(timeout 20 xdotool search --sync --onlyvisible --name "Bumblesquawk" 2>/dev/null | tail -n1)
+    [ -n "$WID" ] || fail "no game window appeared"
+    xdotool windowfocus --sync "$WID" 2>/dev/null || true
+}
+
+# hold KEY [seconds]: a press long enough for a game that polls once per update, also when a
+# busy machine stretches the updates.
+hold() {
+    xdotool keydown "$1"
+    sleep "${2:-0.3}"
+    xdotool keyup "$1"
+}
+
+# quit_by KEY: holds KEY until the game ends (pressing again if a busy game missed it), then
+# leaves its status in GAME_STATUS like wait_exit.
+quit_by() {
+    for _ in 1 2 3 4 5; do
+        hold "$1"
+        for _ in $(seq 30); do
+            kill -0 "$GAME_PID" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    wait_exit 15
+}
+
+# wait_exit SECONDS: waits for the game to end and leaves its status in GAME_STATUS.
+wait_exit() {
+    local limit=$(( $1 * 10 ))
+    for _ in $(seq "$limit"); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID"
+        fail "the game did not end"
+    fi
+    wait "$GAME_PID"
+    GAME_STATUS=$?
+}
+
+# log_line N TEXT: numbered log line N must read TEXT (the window can show before its line is
+# written, so wait for the log to reach line N first).
+log_line() {
+    local want
+    want=$(printf '% 8i> %s' "$1" "$2")
+    for _ in $(seq 100); do
+        grep -qE "^ +$1> " "$LOG" && break
+        sleep 0.1
+    done
+    grep -qxF -- "$want" "$LOG" || fail "log line $1 is not '$2'"
+}
+
+# pixel X Y FILE: the "r g b" of one pixel of a picture, 0..255.
+pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,$2}.g)] %[fx:int(255*u.p{$1,$2}.b)]" info:; }
+
+expect_in_log() { grep -qF -- "$1" "$LOG" || fail "missing in the log: $1"; }

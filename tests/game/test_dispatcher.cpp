@@ -1,0 +1,141 @@
+// The order in which one update runs the screens, whatever each screen does: the pause re-read
+// after the pause button, the overlay read afresh before each overlay, the particles last, and the
+// pointer-down flag taken before the poll. The screens are replaced at link time by stand-ins
+// (GNU ld's --wrap, set in tests/CMakeLists.txt for this program alone) that note their names and
+// change what a real screen would change; the dispatcher, the update and the poll are the game's.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "FakeInput.h"
+#include "TestSupport.h"
+
+namespace {
+
+MyGame& G = ThisGame;
+
+// What the stand-ins saw in one update, and the one change a chosen screen makes when it runs.
+std::vector<std::string> Trace;
+struct Act {
+    std::string screen;   // empty: no screen acts
+    int* member;
+    int value;
+} Acting;
+
+void Ran(const char* screen) {
+    Trace.push_back(screen);
+    if (Acting.screen == screen) *Acting.member = Acting.value;
+}
+
+}  // namespace
+
+// The stand-ins, under the names the linker gives the calls to the screens.
+extern "C" {
+void __wrap__ZN6MyGame6DoMenuEv(MyGame*) { Ran("DoMenu"); }
+void __wrap__ZN6MyGame6DoGameEv(MyGame*) { Ran("DoGame"); }
+void __wrap__ZN6MyGame6IngameEv(MyGame*) { Ran("Ingame"); }
+void __wrap__ZN6MyGame9PauseMenuEv(MyGame*) { Ran("PauseMenu"); }
+void __wrap__ZN6MyGame8LoadGameEv(MyGame*) { Ran("LoadGame"); }
+void __wrap__ZN6MyGame7OptionsEv(MyGame*) { Ran("Options"); }
+void __wrap__ZN6MyGame7CreditsEv(MyGame*) { Ran("Credits"); }
+void __wrap__ZN6MyGame12RedefineKeysEv(MyGame*) { Ran("RedefineKeys"); }
+void __wrap__ZN6MyGame13EnterYourNameEv(MyGame*) { Ran("EnterYourName"); }
+void __wrap__ZN6MyGame11DoParticlesEv(MyGame*) { Ran("DoParticles"); }
+}
+
+namespace {
+
+class Dispatcher : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testclock::Install();
+        StartGameOnce();
+    }
+    void SetUp() override {
+        fakeinput::Install();
+        G.LoadTo = 0;
+        G.Ending = 0;
+        G.EndTimer = 0;
+        Trace.clear();
+        Acting = {"", nullptr, 0};
+    }
+    void TearDown() override {
+        fakeinput::Restore();
+        G.GameState = StateMenu;
+        G.Overlay = OverlayNone;
+        G.Paused = 0;
+    }
+};
+
+TEST_F(Dispatcher, ScreensRunInTheirOrderAndSeeWhatEarlierOnesChanged) {
+    struct Case {
+        const char* what;
+        int state, overlay, paused;
+        Act act;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"title menu", StateMenu, OverlayNone, 0, {}, {"DoMenu", "DoParticles"}},
+        {"an overlay opened by the menu runs in the same update", StateMenu, OverlayNone, 0,
+         {"DoMenu", &G.Overlay, OverlayOptions}, {"DoMenu", "Options", "DoParticles"}},
+        {"play", StateGame, OverlayNone, 0, {}, {"DoGame", "Ingame", "DoParticles"}},
+        {"a pause from the pause button shows its menu in the same update", StateGame, OverlayNone, 0,
+         {"Ingame", &G.Paused, 1}, {"DoGame", "Ingame", "PauseMenu", "DoParticles"}},
+        {"paused", StateGame, OverlayNone, 1, {}, {"PauseMenu", "DoParticles"}},
+        {"play goes on from the update after the pause menu closes", StateGame, OverlayNone, 1,
+         {"PauseMenu", &G.Paused, 0}, {"PauseMenu", "DoParticles"}},
+        {"an overlay hides the state screen", StateGame, OverlayRedefineKeys, 0, {},
+         {"RedefineKeys", "DoParticles"}},
+        {"an overlay opened by an earlier one runs in the same update", StateMenu, OverlayOptions, 0,
+         {"Options", &G.Overlay, OverlayCredits}, {"Options", "Credits", "DoParticles"}},
+        {"an overlay opened by a later one waits for the next update", StateMenu, OverlayCredits, 0,
+         {"Credits", &G.Overlay, OverlayOptions}, {"Credits", "DoParticles"}},
+        {"a closed overlay gives the state screen back from the next update", StateMenu,
+         OverlayEnterYourName, 0, {"EnterYourName", &G.Overlay, OverlayNone}, {"EnterYourName", "DoParticles"}},
+        {"start of a game", StateLoadGame, OverlayNone, 0, {}, {"LoadGame", "DoParticles"}},
+        {"a state without a screen", 99, OverlayNone, 0, {}, {"DoParticles"}},
+    };
+    for (auto& c : cases) {
+        G.GameState = c.state;
+        G.Overlay = c.overlay;
+        G.Paused = c.paused;
+        Acting = c.act;
+        Trace.clear();
+        G.LoopTarget();
+        EXPECT_EQ(Trace, c.ran) << c.what;
+    }
+}
+
+// A game quit from the pause menu is over: under its splash the play takes no more turns, so
+// nothing pressed can move, score or pause it; a game whose lives ran out plays on under its own.
+TEST_F(Dispatcher, AQuitGameStandsStillUnderItsSplash) {
+    struct Case {
+        int ending;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {MyGame::EndQuit, {"DoParticles"}},
+        {1, {"DoGame", "Ingame", "DoParticles"}},
+    };
+    for (auto& c : cases) {
+        G.GameState = StateGame;
+        G.Paused = 0;
+        G.Ending = c.ending;
+        Trace.clear();
+        G.LoopTarget();
+        EXPECT_EQ(Trace, c.ran) << "ending " << c.ending;
+    }
+}
+
+// The flag the screens read is the pointer state of the previous poll, not of this update's.
+TEST_F(Dispatcher, PointerDownIsThePressOfThePreviousPoll) {
+    struct Step { bool down; int pointerDown; } steps[] = {
+        {false, 0}, {true, 0}, {true, 1}, {false, 1}, {false, 0},
+    };
+    int n = 0;
+    for (auto& s : steps) {
+        fakeinput::State.mouse[GLFW_MOUSE_BUTTON_LEFT] = s.down;
+        testclock::Now += 16;
+        G.Update();
+        EXPECT_EQ(G.PointerDown, s.pointerDown) << "update " << n++;
+    }
+}
+
+}  // namespace

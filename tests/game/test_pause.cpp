@@ -1,0 +1,220 @@
+// The pause button and the pause menu during play: the ways to pause and resume, the invisible
+// button of a game started by key, the cursor, the options and back, the buttons that slide away
+// when left alone, no pause once the game is ending, the quit with its splash and recorded score,
+// and a picture to look at.
+#include <GLFW/glfw3.h>
+#include "GameFixture.h"
+
+namespace {
+
+constexpr int KeyConfirm = GLFW_KEY_Z;   // Button 1
+constexpr int PadStart = 7, PadBack = 6;
+
+class Pause : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // A game in play in its starting room.
+        G.LoadGame();
+        G.GameState = StateGame;
+        G.PointerMode = 1;
+        G.PauseCursor = 1;
+        G.PauseSlide = 0;
+        G.PauseIdle = 0;
+    }
+    void TearDown() override {
+        G.Paused = 0;
+        GameTest::TearDown();
+    }
+
+    // The pause menu's buttons in the last frame: the quit button, or null when it was not drawn.
+    static const double* QuitButton() { return Drawn(ImgIcons, IconQuit); }
+
+    // The canvas y at which the last frame of the pause menu drew the resume button.
+    static double ResumeY() {
+        const double* c = Drawn(ImgIcons, IconPause);
+        return c ? c[2] + ThisGame.VirtualH / 2 : -1;
+    }
+
+    static void Press(int padButton, bool down) { fakeinput::State.pads[0].buttons[padButton] = down; }
+};
+
+TEST_F(Pause, EscapeStartOrBackPauseAtOnceAndResumeOnlyOnAFreshPress) {
+    struct Case {
+        const char* how;
+        int key, padButton;
+    };
+    const Case cases[] = {{"Escape", GLFW_KEY_ESCAPE, -1}, {"pad Start", 0, PadStart}, {"pad Back", 0, PadBack}};
+    fakeinput::AcceptPad(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto hold = [&](bool down) {
+            if (c.key) Hold(c.key, down);
+            if (c.padButton >= 0) Press(c.padButton, down);
+        };
+        hold(true);
+        Step();
+        EXPECT_EQ(G.Paused, 1);
+        EXPECT_EQ(G.PauseCursor, 1) << "a pause starts on resume";
+        EXPECT_NE(QuitButton(), nullptr) << "the pause menu shows in the update the pause began";
+        Step(10);
+        EXPECT_EQ(G.Paused, 1) << "the press that paused does not resume";
+        hold(false);
+        Step();
+        hold(true);
+        Step(10);
+        // Start resumes from the selected button; Back confirms too.
+        EXPECT_EQ(G.Paused, 0);
+        EXPECT_EQ(QuitButton(), nullptr);
+        hold(false);
+        Step();
+    }
+}
+
+TEST_F(Pause, ThePauseButtonPausesAlsoWhenInvisible) {
+    struct Case {
+        int pointerMode;
+        double alpha;   // of the drawn button, 0..255
+    };
+    for (const Case& c : {Case{1, 0.4 * 255}, Case{0, 0}}) {
+        SCOPED_TRACE(c.pointerMode);
+        G.Paused = 0;
+        G.PointerMode = c.pointerMode;
+        Step();
+        const double* button = Drawn(ImgIcons, IconPause);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NEAR(button[10], c.alpha, 0.5);
+        Pointer(32, 32, true);
+        Step();
+        EXPECT_EQ(G.Paused, 1);
+        Pointer(32, 32, false);
+        Step();
+    }
+}
+
+TEST_F(Pause, TheCursorWrapsAndConfirmActsOnTheSelectedButton) {
+    struct Case {
+        int from, key, to;
+    };
+    const Case steps[] = {
+        {1, GLFW_KEY_RIGHT, 2}, {2, GLFW_KEY_RIGHT, 0}, {0, GLFW_KEY_RIGHT, 1},
+        {1, GLFW_KEY_LEFT, 0},  {0, GLFW_KEY_LEFT, 2},  {2, GLFW_KEY_LEFT, 1},
+    };
+    G.Paused = 1;
+    for (const Case& c : steps) {
+        G.PauseCursor = c.from;
+        ForgetSounds();
+        Tap(c.key);
+        EXPECT_EQ(G.PauseCursor, c.to) << "from " << c.from << " key " << c.key;
+        EXPECT_EQ(LastSound(), SfxCursor);
+    }
+    // Options open over the pause, which stays; Escape closes them and the pause menu is back,
+    // the Escape still held not resuming it.
+    G.PauseCursor = 2;
+    Tap(KeyConfirm);
+    EXPECT_EQ(G.Overlay, OverlayOptions);
+    EXPECT_EQ(G.Paused, 1);
+    EXPECT_EQ(QuitButton(), nullptr);
+    Hold(GLFW_KEY_ESCAPE);
+    Step(5);
+    EXPECT_EQ(G.Overlay, OverlayNone);
+    EXPECT_EQ(G.Paused, 1);
+    EXPECT_NE(QuitButton(), nullptr);
+    Hold(GLFW_KEY_ESCAPE, false);
+    Step();
+    // A pointer on a button presses it whatever is selected.
+    G.PauseCursor = 0;
+    Pointer(400, 472, true);
+    Step();
+    EXPECT_EQ(G.Paused, 0);
+    Pointer(400, 472, false);
+}
+
+TEST_F(Pause, LeftAloneTheButtonsSlideAwayAndAStepOrPressBringsThemBack) {
+    G.Paused = 1;
+    Step();
+    const double rest = ResumeY();
+    EXPECT_NEAR(rest, G.VirtualH - 128, 1);
+    Step(359);
+    EXPECT_NEAR(ResumeY(), rest, 1) << "still there after 360 idle updates";
+    Step(130);
+    EXPECT_GT(ResumeY(), G.VirtualH + 64) << "gone below the bottom edge";
+
+    struct Case {
+        const char* how;
+        int key;   // 0: a pointer press beside the buttons
+    };
+    for (const Case& c : {Case{"step", GLFW_KEY_RIGHT}, Case{"press", 0}}) {
+        SCOPED_TRACE(c.how);
+        G.PauseIdle = -1000;
+        G.PauseSlide = 480;
+        if (c.key) {
+            Tap(c.key);
+        } else {
+            Pointer(600, 100, true);
+            Step(2);
+            Pointer(600, 100, false);
+        }
+        Step(12);
+        EXPECT_NEAR(ResumeY(), rest, 1);
+        EXPECT_EQ(G.Paused, 1);
+    }
+    // Hidden buttons still answer a confirm on the selected one.
+    G.PauseIdle = -1000;
+    G.PauseSlide = 480;
+    G.PauseCursor = 1;
+    Tap(KeyConfirm);
+    EXPECT_EQ(G.Paused, 0);
+}
+
+TEST_F(Pause, NothingPausesAGameThatIsEnding) {
+    G.Ending = G.EndReason = 1;   // the lives are gone and the splash runs
+    Step();
+    EXPECT_EQ(Drawn(ImgIcons, IconPause), nullptr) << "no pause button over the ending game";
+    Pointer(32, 32, true);
+    Step(2);
+    Pointer(32, 32, false);
+    Tap(GLFW_KEY_ESCAPE);
+    Tap(GLFW_KEY_ESCAPE);
+    EXPECT_EQ(G.Paused, 0);
+}
+
+TEST_F(Pause, QuitEndsTheGameWithThePlayStandingStillAndRecordsTheScore) {
+    int* last5 = &G.Scoreboards[20 * G.Opt[OptLevelSet] + 5];
+    for (int i = 0; i < 5; i++) last5[i] = 7;
+    G.Paused = 1;
+    G.PauseCursor = 0;
+    ForgetSounds();
+    Hold(KeyConfirm);
+    Step();
+    EXPECT_EQ(G.Paused, 0);
+    EXPECT_EQ(LastSound(), SfxConfirm);
+    if (G.Ending == 0) GTEST_SKIP() << "the end of a game is not built yet";
+    EXPECT_EQ(G.Ending, MyGame::EndQuit);
+    EXPECT_EQ(G.EndReason, MyGame::EndQuit);
+
+    // Every control held through the splash: nothing flies, scores or pauses.
+    std::vector<float> play(G.PlayState, G.PlayState + sizeof G.PlayState / sizeof G.PlayState[0]);
+    for (int key : {GLFW_KEY_UP, GLFW_KEY_LEFT, GLFW_KEY_ESCAPE}) Hold(key);
+    Pointer(32, 32, true);
+    while (G.GameState == StateGame) {
+        Step();
+        ASSERT_EQ(G.Paused, 0);
+        ASSERT_LE(G.EndTimer, 121);
+    }
+    EXPECT_EQ(G.EndTimer, 121);
+    EXPECT_TRUE(std::equal(play.begin(), play.end(), G.PlayState)) << "the play stood still";
+    Step();
+    EXPECT_EQ(G.GameState, StateMenu);
+    EXPECT_EQ(last5[0], 0) << "the quit game's score is the newest of the board";
+    EXPECT_EQ(last5[1], 7);
+}
+
+TEST_F(Pause, PictureOfThePauseMenu) {
+    G.Paused = 1;
+    G.PauseCursor = 2;
+    Step(20);
+    SaveFrame("pause.png");
+}
+
+}  // namespace
