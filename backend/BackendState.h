@@ -20,9 +20,11 @@ extern ALCdevice* ALdev;
 extern ALCcontext* ALctx;
 extern ALuint ALsource[AudioSources];
 extern ALuint MusicBuffer[MusicBuffers];
+extern std::string KeyName[KeyNames];
+
+// ---- Numbered log and formatting buffer (log.cpp) ----
 extern int DebugMessages;
 extern char TempstrSys[1024];
-extern std::string KeyName[KeyNames];
 
 // ---- Sound effects and music (sound.cpp, music.cpp) ----
 struct stb_vorbis;
@@ -36,6 +38,8 @@ extern int MusicBufferStats[10];
 extern FILE* MusicFile;
 extern stb_vorbis* OggFile;
 extern long MusicFileBegin;
+
+// ---- RIFF readers (reading.cpp) ----
 
 // The value of an integer that could not be read from a file.
 constexpr int ReadFailed = -37171;

@@ -1,6 +1,6 @@
 // Sound effects: PCM WAV files loaded whole into numbered effect slots and played on the 31
-// effect sources in turn (source 31 is the music's). Also the little-endian RIFF readers that the
-// music stream and the file channel share. Relies on the OpenAL context made at start-up.
+// effect sources in turn (source 31 is the music's). Relies on the OpenAL context made at
+// start-up and on the RIFF readers of reading.cpp, which the music stream shares.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,69 +14,6 @@ int ALChannel = 0;
 int ALsourcebuffer[AudioSources] = {
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-static char TagRead[5];
-
-// ---- RIFF readers ----
-
-const char* readTag(FILE* f) {
-    memset(TagRead, 0, sizeof TagRead);
-    if (fread(TagRead, 1, 4, f) != 4) TagRead[0] = 0;
-    return TagRead;
-}
-
-int readInt(FILE* f) {
-    unsigned char b[4];
-    if (fread(b, 1, 4, f) != 4) return ReadFailed;
-    return (int)((unsigned)b[0] | (unsigned)b[1] << 8 | (unsigned)b[2] << 16 | (unsigned)b[3] << 24);
-}
-
-int readShort(FILE* f) {
-    unsigned char b[2];
-    if (fread(b, 1, 2, f) != 2) return ReadFailed;
-    return b[0] | b[1] << 8;
-}
-
-long bytesLeft(FILE* f) {
-    long here = ftell(f);
-    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
-    long end = ftell(f);
-    fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
-void skipBytes(int n, FILE* f) {
-    if (n <= 0) return;
-    long left = bytesLeft(f);
-    fseek(f, n < left ? n : left, SEEK_CUR);
-}
-
-bool readWavHeader(FILE* f, WavHeader& h) {
-    if (strcmp(readTag(f), "RIFF") != 0) return false;
-    readInt(f);
-    if (strcmp(readTag(f), "WAVE") != 0) return false;
-    if (strcmp(readTag(f), "fmt ") != 0) return false;
-    int size = readInt(f);
-    // Sixteen bytes hold the fields below; a shorter format chunk is not a PCM header.
-    if (size < 16) return false;
-    if (readShort(f) != 1) return false;
-    h.channels = readShort(f);
-    h.rate = readInt(f);
-    readInt(f);
-    readShort(f);
-    h.bits = readShort(f);
-    skipBytes(size - 16 + (size & 1), f);
-    return true;
-}
-
-ALenum wavFormat(int bits, int channels) {
-    int b = bits / 8;
-    if (b == 1 && channels == 1) return AL_FORMAT_MONO8;
-    if (b == 1 && channels == 2) return AL_FORMAT_STEREO8;
-    if (b == 2 && channels == 1) return AL_FORMAT_MONO16;
-    if (b == 2 && channels == 2) return AL_FORMAT_STEREO16;
-    return 0;
-}
 
 // ---- Loading ----
 

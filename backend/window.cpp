@@ -1,7 +1,6 @@
-// Backend start-up, the window and its OpenGL context, the audio device, shut-down, the numbered
-// log and the backend's formatting buffer. Relies on GLFW for the window and OpenAL for sound;
-// the tables it initialises belong to the renderer, images, input and sound files.
-#include <cstdarg>
+// Backend start-up, the window and its OpenGL context, the audio device and shut-down. Relies on
+// GLFW for the window and OpenAL for sound; the tables it initialises belong to the renderer,
+// images, input and sound files, and its messages go through the numbered log of log.cpp.
 #include <cstdio>
 #include <cstring>
 #include "backend/BackendState.h"
@@ -13,8 +12,6 @@ ALCdevice* ALdev = nullptr;
 ALCcontext* ALctx = nullptr;
 ALuint ALsource[AudioSources];
 ALuint MusicBuffer[MusicBuffers];
-int DebugMessages = 0;
-char TempstrSys[1024];
 
 // Static objects of the backend, constructed in this order before the program starts.
 std::string KeyName[KeyNames];
@@ -123,21 +120,6 @@ void VELKSys::Close() {
     if (window) glfwDestroyWindow(window);
     window = nullptr;
     glfwTerminate();
-}
-
-void VELKSys::Debuglog(const char* text) {
-    DebugMessages++;
-    printf("% 8i> %s\n", DebugMessages, text);
-    fflush(stdout);
-}
-
-char* VELKSys::fstrSys(const char* format, ...) {
-    memset(TempstrSys, 0, sizeof TempstrSys);
-    va_list args;
-    va_start(args, format);
-    vsnprintf(TempstrSys, sizeof TempstrSys, format, args);
-    va_end(args);
-    return TempstrSys;
 }
 
 void VELKSys::Force1920() {}

@@ -1,0 +1,25 @@
+// The backend's console: the numbered log line every numbered message of the program goes
+// through, and the backend's one formatting buffer. Relies on the C runtime's console output
+// only, so every other backend file can log without depending on the window's code.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include "backend/BackendState.h"
+
+int DebugMessages = 0;
+char TempstrSys[1024];
+
+void VELKSys::Debuglog(const char* text) {
+    DebugMessages++;
+    printf("% 8i> %s\n", DebugMessages, text);
+    fflush(stdout);
+}
+
+char* VELKSys::fstrSys(const char* format, ...) {
+    memset(TempstrSys, 0, sizeof TempstrSys);
+    va_list args;
+    va_start(args, format);
+    vsnprintf(TempstrSys, sizeof TempstrSys, format, args);
+    va_end(args);
+    return TempstrSys;
+}
