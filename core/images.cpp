@@ -36,12 +36,12 @@ void VELKCore::BufferFill(int n, int r, int g, int b, int a) { ASys.Buffer_Fill(
 
 void VELKCore::BufferLine(int n, float x1, float y1, float x2, float y2) {
     const float* set = ASys.DrawSet;
-    ASys.Buffer_Line(n, x1, y1, x2, y2, set[1], set[2], set[3], set[0]);
+    ASys.Buffer_Line(n, x1, y1, x2, y2, set[DsRedA], set[DsGreenA], set[DsBlueA], set[DsAlphaA]);
 }
 
 void VELKCore::BufferPlot(int n, float x, float y) {
     const float* set = ASys.DrawSet;
-    ASys.Buffer_Plot(n, x, y, set[1], set[2], set[3], set[0]);
+    ASys.Buffer_Plot(n, x, y, set[DsRedA], set[DsGreenA], set[DsBlueA], set[DsAlphaA]);
 }
 
 void VELKCore::BufferTile(int dst, int src, float x, float y, int frame) {
