@@ -66,7 +66,8 @@ void SetOverscanScale(float overscan, float aspect);
 extern int TextureUploads;   // pictures sent to OpenGL since start-up
 
 // ---- Image slots (images.cpp, grabs.cpp, buffers.cpp) ----
-constexpr int MaxTextureSide = 4096;   // largest square picture a slot is given
+extern int DriverTextureSide;   // the driver's GL_MAX_TEXTURE_SIZE; 0 until a context was asked
+long LargestTextureSide();
 extern std::vector<unsigned char> Image[ImageSlots];
 extern std::vector<unsigned char> ImageBlur[ImageSlots];
 extern int iFramesW[ImageSlots];

@@ -7,6 +7,7 @@
 static const int GrabSlot = 102;
 static const int ShotSlot = 100;
 static const int RawSlot = 101;
+static const int GrabSideMax = 4096;   // framebuffers up to 4096 pixels on their longer side
 
 // The framebuffer's w x h pixels into slot 101, rows bottom first as OpenGL gives them.
 static void ReadFramebuffer(int w, int h) {
@@ -44,7 +45,7 @@ void VELKSys::GrabBuffer() {
     int w = CanvasWidth, h = CanvasHeight;
     int m = w > h ? w : h;
     // A screen longer than the largest texture we make would not fit: the last grab stays.
-    if (!window || w <= 0 || h <= 0 || m > MaxTextureSide) return;
+    if (!window || w <= 0 || h <= 0 || m > GrabSideMax) return;
     int side = 64;
     while (side < m) side *= 2;
     iFrames[GrabSlot] = 1;

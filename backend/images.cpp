@@ -10,6 +10,7 @@ std::vector<unsigned char> ImageBlur[ImageSlots];
 int iFramesW[ImageSlots];
 float iFramesWz[ImageSlots];
 int iSize[ImageSlots];
+int DriverTextureSide = 0;
 
 static const int Gutter = 4;        // transparent pixels around every frame of a sheet
 static const int BlurRadius = 2;    // half the gutter, so no frame bleeds into its neighbour
@@ -86,7 +87,18 @@ void MakeBlur(int n) {
     }
 }
 
-// ---- Sheet sizing ----
+// ---- Texture sizes ----
+
+// 8192 x 8192 RGBA pixels are 256 MB, for the picture and as much again for its blurred copy:
+// no picture of this game comes near that, so anything larger is a broken or hostile file.
+constexpr long MemorySideMax = 8192;
+
+// The largest square texture side a slot is given: what the driver can hold, within memory
+// that makes sense. Before any window has been opened only the memory bound is known.
+long LargestTextureSide() {
+    if (DriverTextureSide > 0 && DriverTextureSide < MemorySideMax) return DriverTextureSide;
+    return MemorySideMax;
+}
 
 // Texture side for a sheet: at least 64, a power of two up to 2048, the exact width above.
 static long RoundSide(long side) {
@@ -98,13 +110,13 @@ static long RoundSide(long side) {
 }
 
 // The side from the column count, grown until every frame fits in the square: a sheet taller
-// than wide needs more texture rows than its width gives.
+// than wide needs more texture rows than its width gives. Growing stops past the largest side.
 static long SheetSide(long columns, long frames, long cell) {
     long side = RoundSide(columns * cell);
     for (;;) {
         long perRow = side / cell;
         long rowsNeeded = (frames + perRow - 1) / perRow;
-        if (rowsNeeded * cell <= side || side > MaxTextureSide) return side;
+        if (rowsNeeded * cell <= side || side > LargestTextureSide()) return side;
         side = RoundSide(side + 1);
     }
 }
@@ -138,7 +150,7 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
     long cell = (long)s + 2 * Gutter;
     long columns = w / s, rows = h / s;
     long side = SheetSide(columns, columns * rows, cell);
-    if (side > MaxTextureSide) {
+    if (side > LargestTextureSide()) {
         sys.Debuglog("OMGERRORZ");
         return;
     }
@@ -185,7 +197,7 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     std::vector<unsigned char> px;
     unsigned w = 0, h = 0;
     // A frame of no pixels, or larger than any texture we make, cannot be loaded either.
-    if (!path || s < 1 || s > (unsigned)MaxTextureSide || lodepng::decode(px, w, h, path) != 0) {
+    if (!path || s < 1 || s > (unsigned)LargestTextureSide() || lodepng::decode(px, w, h, path) != 0) {
         Debuglog("OMGERRORZ");
         return;
     }

@@ -92,6 +92,8 @@ void VELKSys::SetScreen(int w, int h) {
         return;
     }
     glfwMakeContextCurrent(window);
+    // Every context of this program comes from the same driver: asking the first is enough.
+    if (DriverTextureSide == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &DriverTextureSide);
     glViewport(0, 0, CanvasWidth, CanvasHeight);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
