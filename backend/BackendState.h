@@ -25,9 +25,11 @@ extern std::string KeyName[KeyNames];
 // ---- Numbered log and formatting buffer (log.cpp) ----
 extern int DebugMessages;
 extern char TempstrSys[1024];
+// "Could not <action> <path>: <reason>" on standard error.
+void ReportFileFailure(const char* action, const char* path, const char* reason);
 
 // ---- Sound effects and music (sound.cpp, music.cpp) ----
-struct stb_vorbis;
+struct OggVorbis_File;
 
 extern ALuint ALbuffer[SFXSlots];
 extern int ALbufferActive[SFXSlots];
@@ -36,10 +38,14 @@ extern int ALsourcebuffer[AudioSources];
 extern int MusicBufferTick;
 extern int MusicBufferStats[10];
 extern FILE* MusicFile;
-extern stb_vorbis* OggFile;
+extern OggVorbis_File* OggFile;
 extern long MusicFileBegin;
 
-// ---- RIFF readers (reading.cpp) ----
+// ---- Reading files (reading.cpp) ----
+
+// Opens a regular file for binary reading; anything else (missing, a folder, a FIFO, a device)
+// gives null and the reason in words.
+FILE* OpenForReading(const char* path, const char** reason);
 
 // The value of an integer that could not be read from a file.
 constexpr int ReadFailed = -37171;

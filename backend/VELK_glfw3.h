@@ -1,4 +1,4 @@
-// The platform backend: the one class that talks to GLFW, OpenGL, OpenAL, stb_vorbis and lodepng.
+// The platform backend: the one class that talks to GLFW, OpenGL, OpenAL, libvorbisfile and lodepng.
 // Its single object ASys lives beside the core, which is its only caller. All members are plain
 // public data so the core can read and write them directly.
 #pragma once
@@ -12,6 +12,10 @@ constexpr int DrawCommandSize = 30;          // doubles per draw command
 constexpr int DrawListMax = 16666;           // commands in the build list
 constexpr int RenderListMax = 50000;         // commands the render list has room for
 constexpr int ImageSlots = 105;              // image slots 0..104
+constexpr int GameImageSlots = 100;          // 0..99 are the game's pictures
+// The slots after the game's: the screenshot's picture and the framebuffer copy (scratch arrays
+// that are never drawn) and the grabbed screen, which is.
+enum SpecialImageSlot { ScreenshotSlot = 100, FramebufferSlot = 101, GrabSlot = 102 };
 constexpr int SFXSlots = 105;                // sound-effect slots 0..104
 constexpr int AudioSources = 32;             // 0..30 effects, 31 music
 constexpr int MusicSource = 31;

@@ -5,8 +5,6 @@
 #include <utility>
 #include "backend/BackendState.h"
 
-static const int LastBufferSlot = 100;   // the screenshot's scratch slot is the last a buffer may take
-
 // A slot that may be painted: a whole square of pixels. The screenshot's slot 100 keeps its
 // buffer side while a screenshot gives its array another shape, so the size is checked too.
 static bool Paintable(int n) {
@@ -40,7 +38,7 @@ static void Put(int n, double x, double y, Colour col) {
 void VELKSys::Buffer_Create(int n, int s) {
     // Slot 100 is also the screenshot's scratch array: a buffer there lasts until the next
     // screenshot. A side of no pixels could not be drawn, and one the driver cannot hold either.
-    if (n < 0 || n > LastBufferSlot || s < 1 || s > LargestTextureSide()) return;
+    if (n < 0 || n > ScreenshotSlot || s < 1 || s > LargestTextureSide()) return;
     Image[n].assign((size_t)s * s * 4, 0);
     iFrames[n] = 1;
     iFramesW[n] = s;

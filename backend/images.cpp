@@ -1,7 +1,9 @@
 // Image slots: the per-slot pixel arrays and figures, PNG loading with lodepng into a single
 // image or a sprite sheet repacked into a square texture with a transparent gutter per frame,
-// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled.
+// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled. A file
+// is judged by its header before it is decoded, and every refusal names the file and the reason.
 #include <cstdio>
+#include <string>
 #include <lodepng.h>
 #include "backend/BackendState.h"
 
@@ -121,6 +123,13 @@ static long SheetSide(long columns, long frames, long cell) {
     }
 }
 
+// The texture side a picture of w x h pixels gets with frames of s pixels.
+static long TextureSideFor(unsigned w, unsigned h, unsigned s) {
+    if (w <= s) return s;
+    long columns = w / s, rows = h / s;
+    return SheetSide(columns, columns * rows, (long)s + 2 * Gutter);
+}
+
 // ---- Loading ----
 
 static void LoadSingle(VELKSys& sys, int n, const std::vector<unsigned char>& px, unsigned w,
@@ -149,11 +158,7 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
                       unsigned h, unsigned s) {
     long cell = (long)s + 2 * Gutter;
     long columns = w / s, rows = h / s;
-    long side = SheetSide(columns, columns * rows, cell);
-    if (side > LargestTextureSide()) {
-        sys.Debuglog("OMGERRORZ");
-        return;
-    }
+    long side = TextureSideFor(w, h, s);   // DecodePicture made sure it fits
     sys.Debuglog(sys.fstrSys("    Loaded Spritesheet of %i x %ix%i sprites", (int)(columns * rows),
                              (int)s, (int)s));
     Image[n].assign((size_t)side * side * 4, 0);
@@ -187,8 +192,58 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
     }
 }
 
+// ---- Reading the file ----
+
+// Everything that is known before decoding decides whether a file is decoded at all: the file's
+// size, the picture's size from its header, and the texture the slot would need for it. The
+// inflater may not produce more than such a picture can hold, so a small file that claims little
+// and unpacks to gigabytes stops early. Returns "" or the reason the file is refused.
+static std::string DecodePicture(const char* path, unsigned s, std::vector<unsigned char>& px,
+                                 unsigned& w, unsigned& h) {
+    const long largest = LargestTextureSide();
+    const size_t maxBytes = (size_t)MemorySideMax * MemorySideMax * 4;
+    char why[160];
+    if (s < 1 || s > (unsigned)largest) {
+        snprintf(why, sizeof why, "frame size %u is outside 1..%ld pixels", s, largest);
+        return why;
+    }
+    const char* reason = nullptr;
+    FILE* f = OpenForReading(path, &reason);
+    if (!f) return reason;
+    std::vector<unsigned char> file;
+    long size = bytesLeft(f);
+    if ((size_t)size > maxBytes) {
+        fclose(f);
+        snprintf(why, sizeof why, "a file of %ld bytes is larger than any picture", size);
+        return why;
+    }
+    file.resize((size_t)size);
+    size_t got = size > 0 ? fread(file.data(), 1, file.size(), f) : 0;
+    fclose(f);
+    if (got != file.size()) return "the file could not be read";
+
+    lodepng::State state;
+    unsigned e = lodepng_inspect(&w, &h, &state, file.data(), file.size());
+    if (e != 0) return lodepng_error_text(e);
+    if (w == 0 || h == 0 || w > maxBytes / 4 / h) {
+        snprintf(why, sizeof why, "a picture of %u x %u pixels is larger than any texture", w, h);
+        return why;
+    }
+    long side = TextureSideFor(w, h, s);
+    if (side > largest) {
+        snprintf(why, sizeof why, "its frames need a texture of %ld pixels, more than the %ld allowed",
+                 side, largest);
+        return why;
+    }
+    // At most 8 bytes a pixel, and a filter byte per row of each of the seven interlace passes.
+    state.decoder.zlibsettings.max_output_size = (size_t)w * h * 8 + (size_t)h * 8 + 1024;
+    e = lodepng::decode(px, w, h, state, file);
+    if (e != 0) return lodepng_error_text(e);
+    return "";
+}
+
 void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
-    if (n < 0 || n > 99) {
+    if (n < 0 || n >= GameImageSlots) {
         printf("Image number out of bounds");
         fflush(stdout);
         return;
@@ -196,12 +251,13 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     iFrames[n] = -1;
     std::vector<unsigned char> px;
     unsigned w = 0, h = 0;
-    // A frame of no pixels, or larger than any texture we make, cannot be loaded either.
-    if (!path || s < 1 || s > (unsigned)LargestTextureSide() || lodepng::decode(px, w, h, path) != 0) {
+    std::string refused = DecodePicture(path, s, px, w, h);
+    if (!refused.empty()) {
         Debuglog("OMGERRORZ");
+        ReportFileFailure("load", path, refused.c_str());
         return;
     }
     if (w <= s) LoadSingle(*this, n, px, w, h, s);
     else LoadSheet(*this, n, px, w, h, s);
-    if (iFrames[n] >= 0) MakeBlur(n);
+    MakeBlur(n);
 }

@@ -1,6 +1,7 @@
 // The backend's console: the numbered log line every numbered message of the program goes
-// through, and the backend's one formatting buffer. Relies on the C runtime's console output
-// only, so every other backend file can log without depending on the window's code.
+// through, the backend's one formatting buffer, and the line on standard error that names a
+// file that failed and why. Relies on the C runtime's console output only, so every other
+// backend file can log without depending on the window's code.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -22,4 +23,12 @@ char* VELKSys::fstrSys(const char* format, ...) {
     vsnprintf(TempstrSys, sizeof TempstrSys, format, args);
     va_end(args);
     return TempstrSys;
+}
+
+// One line on standard error per file that failed, beside whatever numbered line the caller
+// logs: the numbered lines say little, and a player or a tester needs the file and the reason.
+void ReportFileFailure(const char* action, const char* path, const char* reason) {
+    fprintf(stderr, "Could not %s %s: %s\n", action, path && path[0] ? path : "(no file name)",
+            reason && reason[0] ? reason : "unknown reason");
+    fflush(stderr);
 }

@@ -1,9 +1,47 @@
-// Reading RIFF files: the little-endian readers of tags, integers and shorts, skipping, and the
-// PCM WAV header with the OpenAL format it stands for. Sound effects and WAV music share them;
-// a value that cannot be read comes back as ReadFailed. Relies on the C runtime's files only.
+// Reading files: opening only regular files, so that a FIFO or a device in place of an asset
+// never blocks the game, and the little-endian RIFF readers of tags, integers and shorts with
+// the PCM WAV header and the OpenAL format it stands for, which sound effects and WAV music
+// share (a value that cannot be read comes back as ReadFailed). Relies on POSIX files only.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "backend/BackendState.h"
+
+// ---- Opening ----
+
+// The file is opened without waiting, looked at, and only then handed over as a stream: a FIFO
+// would otherwise wait in the open for a writer that never comes.
+FILE* OpenForReading(const char* path, const char** reason) {
+    *reason = nullptr;
+    if (!path || !path[0]) {
+        *reason = "no file name";
+        return nullptr;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *reason = "not a regular file";
+        close(fd);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        *reason = strerror(errno);
+        close(fd);
+    }
+    return f;
+}
+
+// ---- RIFF readers ----
 
 static char TagRead[5];
 

@@ -171,7 +171,7 @@ void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + Cmd
 // hold the whole square the renderer uploads.
 static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
     if (!(s >= 0)) return -1;
-    if (s > 99 && !(screenAllowed && s == 102)) return -1;
+    if (s > GameImageSlots - 1 && !(screenAllowed && s == GrabSlot)) return -1;
     int n = (int)s;
     if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
     size_t need = (size_t)iSize[n] * iSize[n] * 4;

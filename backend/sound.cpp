@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "backend/BackendState.h"
 
 ALuint ALbuffer[SFXSlots];
@@ -17,33 +18,54 @@ int ALsourcebuffer[AudioSources] = {
 
 // ---- Loading ----
 
+// An effect is a short sound: 64 MB are six minutes of 16-bit stereo at 44,100 Hz. A larger
+// "data" chunk is a broken or hostile file, and is refused before anything is allocated for it.
+constexpr int MaxEffectBytes = 64 << 20;
+
 // Walks the chunks after the format chunk and uploads every "data" chunk into the slot's buffer,
 // so a later one replaces an earlier one. A chunk that claims more than the file still holds
-// ends the walk before anything is allocated for it.
-static void LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
+// ends the walk before anything is allocated for it. Returns "" once a sound is in the buffer,
+// otherwise why there is none.
+static std::string LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
+    std::string trouble = "no sound data in the file";
+    bool loaded = false;
     for (;;) {
         // Only the end of the file ends the walk: a tag of zero bytes is a chunk like any other.
         const char* tag = readTag(f);
-        if (feof(f)) return;
+        if (feof(f)) break;
         bool data = strcmp(tag, "data") == 0;
         int size = readInt(f);
-        if (size < 0 || size > bytesLeft(f)) return;
+        if (size < 0 || size > bytesLeft(f)) {
+            if (data) trouble = "the sound data is cut short";
+            break;
+        }
         if (!data) {
             skipBytes(size, f);
             skipBytes(size & 1, f);
             continue;
         }
+        if (size > MaxEffectBytes) {
+            trouble = sys.fstrSys("%i bytes of sound data, more than the %i MB an effect may have",
+                                  size, MaxEffectBytes >> 20);
+            break;
+        }
         unsigned char* body = (unsigned char*)malloc(size > 0 ? size : 1);
-        if (!body) return;
+        if (!body) return "out of memory";
         if ((int)fread(body, 1, size, f) == size) {
             alBufferData(buffer, wavFormat(h.bits, h.channels), body, size, h.rate);
             sys.Debuglog(sys.fstrSys("     Load %i bytes", size));
             ALenum err = alGetError();
-            if (err != AL_NO_ERROR) sys.Debuglog(sys.fstrSys("Post Error %i", err));
+            loaded = err == AL_NO_ERROR;
+            if (!loaded) {
+                sys.Debuglog(sys.fstrSys("Post Error %i", err));
+                trouble = sys.fstrSys("OpenAL takes no sound of %i bits in %i channels", h.bits,
+                                      h.channels);
+            }
         }
         free(body);
         skipBytes(size & 1, f);
     }
+    return loaded ? "" : trouble;
 }
 
 void VELKSys::GetWAV(int n, const char* path) {
@@ -69,14 +91,18 @@ void VELKSys::GetWAV(int n, const char* path) {
     err = alGetError();
     if (err != AL_NO_ERROR) Debuglog(fstrSys("Generate Buffer Error %i", err));
 
-    FILE* f = fopen(path, "rb");
+    const char* reason = nullptr;
+    FILE* f = OpenForReading(path, &reason);
     if (!f) {
         Debuglog("Error Opening Wave");
+        ReportFileFailure("load", path, reason);
         return;
     }
     WavHeader h;
-    if (readWavHeader(f, h)) LoadChunks(*this, f, ALbuffer[n], h);
+    std::string trouble = "not a PCM WAV file";
+    if (readWavHeader(f, h)) trouble = LoadChunks(*this, f, ALbuffer[n], h);
     fclose(f);
+    if (!trouble.empty()) ReportFileFailure("load", path, trouble.c_str());
 }
 
 void VELKSys::ReleaseSoundBuffers() {

@@ -36,8 +36,8 @@ void VELKSys::SysInit(const char* title) {
     memset(Button, 0, sizeof Button);
     memset(Touch, 0, sizeof Touch);
     memset(Joy, 0, sizeof Joy);
-    for (int n = 0; n < 100; n++) iFrames[n] = -1;
-    iFrames[102] = -1;
+    for (int n = 0; n < GameImageSlots; n++) iFrames[n] = -1;
+    iFrames[GrabSlot] = -1;
 
     isFullscreen = 0;
     SetScreen(256, 128);
