@@ -248,11 +248,27 @@ void VELKCore::Line(float x1, float y1, float x2, float y2) {
 
 // ---- Images ----
 
-// Whether slot img holds a picture. A slot outside the table or an empty one is logged on every
-// call, and the caller then draws nothing.
+// Slots whose missing picture has been logged since the game last asked to fill them: a missing
+// image drawn every frame says so once, not sixty times a second.
+static bool MissingLogged[ImageSlots];
+
+void ForgetMissingImage(int slot) {
+    if (slot >= 0 && slot < ImageSlots) MissingLogged[slot] = false;
+}
+
+// Logs the text for a missing picture in slot img, once until the slot is filled again; a
+// number outside the table names no slot to remember, and is logged every time.
+static void LogMissing(VELKCore& core, int img, const char* text) {
+    bool inTable = img >= 0 && img < ImageSlots;
+    if (inTable && MissingLogged[img]) return;
+    if (inTable) MissingLogged[img] = true;
+    core.Debuglog(text);
+}
+
+// Whether slot img holds a picture; when it does not, the caller draws nothing.
 static bool ImageReady(VELKCore& core, int img) {
     if (img >= 0 && img < ImageSlots && ASys.iFrames[img] >= 0) return true;
-    core.Debuglog(core.fstr("Missing Image %i", img));
+    LogMissing(core, img, core.fstr("Missing Image %i", img));
     return false;
 }
 
@@ -284,10 +300,10 @@ void VELKCore::QuadImg(int img, float x1, float y1, float x2, float y2, float x3
 // The grabbed screen, centred. Its draw factor already maps texture pixels to the framebuffer,
 // so the stored sizes go in as they are.
 void VELKCore::DrawBuffer() {
-    if (ASys.iFrames[102] < 0) {
-        Debuglog("Previous Buffer Missing");
+    if (ASys.iFrames[GrabSlot] < 0) {
+        LogMissing(*this, GrabSlot, "Previous Buffer Missing");
         return;
     }
     double g[4] = {0, 0, ASys.DrawSet[DsSizeX], ASys.DrawSet[DsSizeY]};
-    Append(KindImage, g, 4, 102, 0);
+    Append(KindImage, g, 4, GrabSlot, 0);
 }

@@ -155,7 +155,7 @@ void VELKCore::BumpCursor() { ASys.BumpCursorSys(); }
 // An image that answers while a pointer lying on it is down. Only the first slot on the image
 // is asked, and the image is drawn whether or not it is hit.
 int VELKCore::Button(int img, float x, float y, int frame) {
-    if (img < 0 || img > 99) return 0;
+    if (img < 0 || img >= GameImageSlots) return 0;
     float side = (float)ASys.iFramesSquare[img] * (ASys.DrawSet[DsSizeX] * ViewScale);
     DrawImg(img, x, y, frame);
     int hit = MouseIn(x - side / 2, y - side / 2, side, side);
