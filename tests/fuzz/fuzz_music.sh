@@ -6,15 +6,9 @@
 # the backend's sources, seeds the corpus with two short Ogg tones and a small WAV file and runs;
 # a crash, a hang or a sanitizer report ends the run with a non-zero status and the input saved
 # in build-fuzz/.
-set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-OUT="$ROOT/build-fuzz"
-SECONDS_TO_RUN="${1:-10}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib_fuzz.sh"
 mkdir -p "$OUT/music-corpus"
-
-clang++-14 -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$ROOT" "$ROOT"/backend/*.cpp "$ROOT/tests/fuzz/fuzz_music.cpp" \
-    -o "$OUT/fuzz_music" $(pkg-config --libs openal glfw3 vorbisfile) -lGL -llodepng
+build_fuzzer fuzz_music
 
 # Seeds: the tones come from the tests' Ogg encoder; the WAV is 16-bit mono PCM at 8000 Hz.
 clang++-14 -std=c++17 -O1 -I"$ROOT/tests" -I"$ROOT/tests/support" "$ROOT/tests/fuzz/music_seeds.cpp" \
@@ -23,8 +17,4 @@ clang++-14 -std=c++17 -O1 -I"$ROOT/tests" -I"$ROOT/tests/support" "$ROOT/tests/f
 printf 'RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00data\x08\x00\x00\x00\x00\x10\x00\xf0\x00\x08\x00\xf8' \
     >"$OUT/music-corpus/seed.wav"
 
-cd "$OUT"
-# The readers name every refused input on standard error; -close_fd_mask=2 closes that off, while
-# libFuzzer and the sanitizers report on a copy of their own.
-ALSOFT_DRIVERS=null ./fuzz_music -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=4096 \
-    -close_fd_mask=2 -print_final_stats=1 music-corpus
+run_fuzzer fuzz_music music-corpus "${1:-10}"
