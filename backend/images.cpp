@@ -1,7 +1,8 @@
 // Image slots: the per-slot pixel arrays and figures, PNG loading with lodepng into a single
 // image or a sprite sheet repacked into a square texture with a transparent gutter per frame,
-// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled. A file
-// is judged by its header before it is decoded, and every refusal names the file and the reason.
+// the magenta and cyan colour keys, the version that tells the renderer a slot's pixels changed,
+// and the blurred copy, made only for slots drawn blurred. A file is judged by its header before
+// it is decoded, and every refusal names the file and the reason.
 #include <cstdio>
 #include <string>
 #include <lodepng.h>
@@ -12,7 +13,11 @@ std::vector<unsigned char> ImageBlur[ImageSlots];
 int iFramesW[ImageSlots];
 float iFramesWz[ImageSlots];
 int iSize[ImageSlots];
+unsigned PixelVersion[ImageSlots];
 int DriverTextureSide = 0;
+
+// The pixel versions the blurred copies were made from.
+static unsigned BlurVersion[ImageSlots];
 
 static const int Gutter = 4;        // transparent pixels around every frame of a sheet
 static const int BlurRadius = 2;    // half the gutter, so no frame bleeds into its neighbour
@@ -53,8 +58,7 @@ static void RowSums(const unsigned char* src, int side, int y, int* out) {
 // A box blur of the slot's picture weighted by alpha, so transparent pixels lend no colour;
 // what lies outside the square counts as transparent. The box slides down the picture keeping
 // the row sums of its last few rows only, so a large texture needs no large scratch array.
-void MakeBlur(int n) {
-    if (n < 0 || n >= ImageSlots) return;
+static void MakeBlur(int n) {
     int side = iSize[n];
     size_t bytes = (size_t)side * side * 4;
     ImageBlur[n].assign(bytes, 0);
@@ -87,6 +91,23 @@ void MakeBlur(int n) {
             for (size_t i = 0; i < rowInts; i++) box[i] -= r[i];
         }
     }
+}
+
+void PixelsChanged(int n) {
+    if (n >= 0 && n < ImageSlots) PixelVersion[n]++;
+}
+
+// Most pictures are never drawn blurred: their copies would only cost memory and load time, so
+// a copy is made when it is first asked for and made again only after the pixels changed.
+const std::vector<unsigned char>& BlurredCopy(int n) {
+    static const std::vector<unsigned char> NoPixels;
+    if (n < 0 || n >= ImageSlots) return NoPixels;
+    size_t bytes = iSize[n] > 0 ? (size_t)iSize[n] * iSize[n] * 4 : 0;
+    if (BlurVersion[n] != PixelVersion[n] || ImageBlur[n].size() != bytes) {
+        MakeBlur(n);
+        BlurVersion[n] = PixelVersion[n];
+    }
+    return ImageBlur[n];
 }
 
 // ---- Texture sizes ----
@@ -259,5 +280,5 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     }
     if (w <= s) LoadSingle(*this, n, px, w, h, s);
     else LoadSheet(*this, n, px, w, h, s);
-    MakeBlur(n);
+    PixelsChanged(n);
 }

@@ -1,7 +1,7 @@
 // The renderer: publishes the build list as the render list and draws a frame from it with
-// fixed-function OpenGL in immediate mode. There are no texture objects: the one default texture
-// is re-uploaded whenever a command needs another picture than the open batch has. Relies on the
-// window of window.cpp and the image slots of images.cpp; the frame ends with the event pump.
+// fixed-function OpenGL in immediate mode, one batch per run of commands that share a picture;
+// the pictures are the resident textures of textures.cpp. Relies on the window of window.cpp and
+// the image slots of images.cpp; the frame ends with the event pump.
 #include <cmath>
 #include <cstring>
 #include "backend/BackendState.h"
@@ -12,7 +12,6 @@ int TexUse = -1;
 int TriCount = 0;
 int RenderMode = GL_NEAREST;
 float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
-int TextureUploads = 0;
 
 // How much the overscan shrinks the picture on each axis, as the factor that undoes it (the
 // pointer mapping reads these). A shrink that would leave no picture keeps the factor at 1.
@@ -24,8 +23,6 @@ void SetOverscanScale(float overscan, float aspect) {
 
 static const double DegToRad = 0.017453;
 static const int BatchLimit = 50000;     // primitives before a batch is closed and reopened
-static const int TexWhiteBlock = -2;
-static const int TexBlurOffset = 200;    // texture number of a slot's blurred copy: slot + 200
 
 // ---- Vertex output ----
 
@@ -92,22 +89,20 @@ static void TwoTriangles(const double* c, const Corner* p, const TexCorners& t) 
 // ---- Texture switching ----
 
 // Keeps the open batch when it already draws picture `key` and has room; otherwise closes it,
-// uploads the picture into the default texture and opens a new batch.
-static void UseTexture(int tex, double key, const unsigned char* pixels, int side) {
+// binds the picture with the frame's filter and opens a new batch.
+static void UseTexture(int tex, double key) {
     if (TexUse != -1 && (double)TexUse == key && TriCount <= BatchLimit) return;
     if (TexUse != -1) glEnd();
     TexUse = tex;
+    BindPicture(tex);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, (GLfloat)RenderMode);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (GLfloat)RenderMode);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    TextureUploads++;
+    TextureSwitches++;
     glBegin(GL_TRIANGLES);
     TriCount = 0;
 }
 
-static void UseWhiteBlock() {
-    UseTexture(TexWhiteBlock, TexWhiteBlock, WhiteBlock.data(), 8);
-}
+static void UseWhiteBlock() { UseTexture(TexWhiteBlock, TexWhiteBlock); }
 
 // ---- Untextured kinds ----
 
@@ -168,14 +163,16 @@ void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + Cmd
 // ---- Image kinds ----
 
 // The slot an image command may draw, or -1: the number must name a filled slot whose pixels
-// hold the whole square the renderer uploads.
+// hold the whole square the renderer uploads. A blurred command has the slot's blurred copy
+// brought up to date here.
 static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
     if (!(s >= 0)) return -1;
     if (s > GameImageSlots - 1 && !(screenAllowed && s == GrabSlot)) return -1;
     int n = (int)s;
     if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
     size_t need = (size_t)iSize[n] * iSize[n] * 4;
-    if ((blur ? ImageBlur[n] : Image[n]).size() < need) return -1;
+    if (Image[n].size() < need) return -1;
+    if (blur && BlurredCopy(n).size() < need) return -1;
     return n;
 }
 
@@ -203,7 +200,7 @@ static void CentredImage(VELKSys& sys, int base, bool blur) {
     int f = CheckedFrame(sys, c, n);
     int tex = blur ? n + TexBlurOffset : n;
     double key = blur ? c[CmdImage] + TexBlurOffset : c[CmdImage];
-    UseTexture(tex, key, (blur ? ImageBlur[n] : Image[n]).data(), iSize[n]);
+    UseTexture(tex, key);
     Corner p[4];
     BoxCorners(c, (float)(c[CmdW] * sys.iSizeScaled[n]), (float)(c[CmdH] * sys.iSizeScaled[n]), p);
     TwoTriangles(c, p, FrameCell(n, f, true));
@@ -219,7 +216,7 @@ void VELKSys::RenderQuadImage(int base) {
     int n = DrawableSlot(*this, c[CmdImage], false, false);
     if (n < 0) return;
     int f = CheckedFrame(*this, c, n);
-    UseTexture(n, c[CmdImage], Image[n].data(), iSize[n]);
+    UseTexture(n, c[CmdImage]);
     Corner p[4];
     FreeCorners(c, p);
     TwoTriangles(c, p, FrameCell(n, f, false));

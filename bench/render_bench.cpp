@@ -155,12 +155,12 @@ int main() {
         std::vector<double> ms;
         int uploads = 0;
         for (int f = 0; f < s.frames; f++) {
-            int before = TextureUploads;
+            int before = TextureSwitches;
             auto t0 = std::chrono::steady_clock::now();
             ASys.RenderSys(0);
             auto t1 = std::chrono::steady_clock::now();
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            uploads = TextureUploads - before;
+            uploads = TextureSwitches - before;
         }
         printf("%-46s %8d %8d %8.2f %8.2f %8d   (%d triangles)\n", s.name, commands, s.frames,
                Percentile(ms, 0.5), Percentile(ms, 0.95), uploads, ASys.PolyCount);

@@ -72,7 +72,7 @@ TEST_F(Png, SlotFiguresFollowTheFileAndFrameSize) {
         EXPECT_FLOAT_EQ(ASys.iSizeScaled[7], c.scaled) << c.what;
         EXPECT_EQ(ASys.iFramesSquare[7], (int)c.s) << c.what;
         EXPECT_EQ(Image[7].size(), (size_t)c.side * c.side * 4) << c.what;
-        EXPECT_EQ(ImageBlur[7].size(), Image[7].size()) << c.what;
+        EXPECT_EQ(BlurredCopy(7).size(), Image[7].size()) << c.what;
     }
 }
 
@@ -194,18 +194,20 @@ TEST_F(Png, BlurredCopySoftensEdgesWithinEachCell) {
     for (unsigned y = 0; y < 16; y++)
         for (unsigned x = 16; x < 32; x++) p.Set(x, y, Red);
     Load(14, p, 16);
+    EXPECT_TRUE(ImageBlur[14].empty()) << "no blurred copy until one is asked for";
+    const std::vector<unsigned char>& blur = BlurredCopy(14);
     int side = iSize[14];
     // Frame 0: a blue square in the middle; frame 1 solid red, in the next cell (24 pixels on).
-    RGBA inner = PixelOf(ImageBlur[14], side, 4 + 8, 4 + 8);
+    RGBA inner = PixelOf(blur, side, 4 + 8, 4 + 8);
     EXPECT_TRUE(Near(inner, {0, 0, 255, 0}, 0));
     EXPECT_EQ(inner.a, 255);
-    RGBA edge = PixelOf(ImageBlur[14], side, 4 + 3, 4 + 8);   // one pixel outside the square
+    RGBA edge = PixelOf(blur, side, 4 + 3, 4 + 8);   // one pixel outside the square
     EXPECT_GT(edge.a, 0);
     EXPECT_LT(edge.a, 255);
     EXPECT_EQ(edge.b, 255);   // its colour is the square's, not darkened by the clear pixels
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 4 + 1, 4 + 8).a, 0);   // three out: untouched
+    EXPECT_EQ(PixelOf(blur, side, 4 + 1, 4 + 8).a, 0);   // three out: untouched
     // The red frame spreads two pixels into its gutter and no further.
-    EXPECT_GT(PixelOf(ImageBlur[14], side, 24 + 2, 4 + 8).a, 0);
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 + 1, 4 + 8).a, 0);
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 - 1, 4 + 8).a, 0);
+    EXPECT_GT(PixelOf(blur, side, 24 + 2, 4 + 8).a, 0);
+    EXPECT_EQ(PixelOf(blur, side, 24 + 1, 4 + 8).a, 0);
+    EXPECT_EQ(PixelOf(blur, side, 24 - 1, 4 + 8).a, 0);
 }

@@ -76,7 +76,7 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
         EXPECT_EQ(iFramesW[102], c.side);
         EXPECT_FLOAT_EQ(iFramesWz[102], 1.0f);
         EXPECT_FLOAT_EQ(ASys.iSizeScaled[102], c.scaled);
-        EXPECT_EQ(ImageBlur[102].size(), Image[102].size());
+        EXPECT_EQ(BlurredCopy(102).size(), Image[102].size());
         struct Spot {
             int x, y, alpha;
         } spots[] = {{c.ox, c.oy, 255}, {c.ox + c.w - 1, c.oy + c.h - 1, 255},
