@@ -89,6 +89,7 @@ extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
 extern unsigned PixelVersion[ImageSlots];   // moves on whenever a slot's pixels change
 void PixelsChanged(int n);                  // every writer of Image[n] calls it
+void ReleaseClearPages(int n);              // gives back the memory of Image[n]'s zero pages
 const std::vector<unsigned char>& BlurredCopy(int n);   // ImageBlur[n], made when out of date
 
 // ---- Input (input.cpp) ----

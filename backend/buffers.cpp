@@ -56,6 +56,7 @@ void VELKSys::Buffer_Fill(int n, int r, int g, int b, int a) {
     size_t pixels = (size_t)iSize[n] * iSize[n];
     for (size_t i = 0; i < pixels; i++)
         for (int k = 0; k < 4; k++) Image[n][i * 4 + k] = col.c[k];
+    if (col.c[0] == 0 && col.c[1] == 0 && col.c[2] == 0 && col.c[3] == 0) ReleaseClearPages(n);
     PixelsChanged(n);
 }
 

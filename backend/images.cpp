@@ -3,8 +3,11 @@
 // the magenta and cyan colour keys, the version that tells the renderer a slot's pixels changed,
 // and the blurred copy, made only for slots drawn blurred. A file is judged by its header before
 // it is decoded, and every refusal names the file and the reason.
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <lodepng.h>
 #include "backend/BackendState.h"
 
@@ -108,6 +111,38 @@ const std::vector<unsigned char>& BlurredCopy(int n) {
         BlurVersion[n] = PixelVersion[n];
     }
     return ImageBlur[n];
+}
+
+// ---- Clear stretches ----
+
+// Whether the page at p holds nothing but zero bytes.
+static bool ClearPage(const unsigned char* p, size_t page) {
+    const uint64_t* w = (const uint64_t*)p;
+    for (size_t i = 0; i < page / sizeof(uint64_t); i++)
+        if (w[i] != 0) return false;
+    return true;
+}
+
+// A sheet's texture is mostly clear (the gutters, the rows its frames do not reach) and a new
+// buffer is clear until painted. Whole memory pages of a slot's pixels that hold only zeros are
+// handed back to the system, which reads them as zeros again and gives fresh memory to the
+// first write: the pixels stay exactly what they were and cost only what they hold.
+void ReleaseClearPages(int n) {
+    if (n < 0 || n >= ImageSlots || Image[n].empty()) return;
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    uintptr_t begin = (uintptr_t)Image[n].data(), end = begin + Image[n].size();
+    uintptr_t first = (begin + page - 1) / page * page;
+    uintptr_t run = 0;   // start of the clear pages seen last, or 0
+    for (uintptr_t p = first; p + page <= end; p += page) {
+        bool clear = ClearPage((const unsigned char*)p, page);
+        if (clear && !run) run = p;
+        if (!clear && run) {
+            madvise((void*)run, p - run, MADV_DONTNEED);
+            run = 0;
+        }
+    }
+    uintptr_t last = first + (end - first) / page * page;
+    if (run && last > run) madvise((void*)run, last - run, MADV_DONTNEED);
 }
 
 // ---- Texture sizes ----
@@ -280,5 +315,6 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     }
     if (w <= s) LoadSingle(*this, n, px, w, h, s);
     else LoadSheet(*this, n, px, w, h, s);
+    ReleaseClearPages(n);
     PixelsChanged(n);
 }
