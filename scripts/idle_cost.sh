@@ -57,15 +57,20 @@ done
 [ "$title" = 1 ] || { echo "the title menu never showed"; exit 1; }
 sleep 1
 
-# CPU time of every thread of the process, in clock ticks (fields 14 and 15 of its stat line).
+# CPU time in clock ticks (fields 14 and 15 of a stat line): of the whole process (all its
+# threads), and of its main thread alone, which runs the loop, the updates and the GL calls; the
+# rest is the driver's rendering threads and the audio mixer.
 ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
+main_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/task/$GAME_PID/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$GAME_PID/status"; }
+share() { awk -v c="$1" -v hz="$hz" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", 100 * c / hz / (t1 - t0) }'; }
 
 hz=$(getconf CLK_TCK)
-t0=$(date +%s.%N); c0=$(ticks)
+t0=$(date +%s.%N); c0=$(ticks); m0=$(main_ticks)
 sleep "$MEASURE_SECONDS"
-t1=$(date +%s.%N); c1=$(ticks)
-cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" 'BEGIN { printf "%.1f", 100 * c / hz / (t1 - t0) }')
+t1=$(date +%s.%N); c1=$(ticks); m1=$(main_ticks)
+cpu=$(share $((c1 - c0)))
+cpu_main=$(share $((m1 - m0)))
 peak_loaded=$(peak_kb)
 
 # Through the screens: the level-set list, a game in it, the pause menu, and back to the title.
@@ -78,6 +83,6 @@ peak_run=$(peak_kb)
 kill -0 "$GAME_PID" 2>/dev/null || { echo "the game ended during the walk through its screens"; exit 1; }
 
 echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), LP_NUM_THREADS=${LP_NUM_THREADS:-unset}"
-echo "CPU share with the title menu on screen over ${MEASURE_SECONDS} s: ${cpu}% of one core"
+echo "CPU share with the title menu on screen over ${MEASURE_SECONDS} s: ${cpu}% of one core (main thread ${cpu_main}%)"
 echo "Peak resident memory after loading: $((peak_loaded / 1024)) MB"
 echo "Peak resident memory after the list, a game and the pause menu: $((peak_run / 1024)) MB"
