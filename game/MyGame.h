@@ -76,7 +76,7 @@ public:
     int Opt[200];
     float LevelMap[LevelRows * LevelRowWidth * LevelCellSize];
     float PlayState[1024];
-    float Particles[(ParticleCount + 4) * ParticleSize];
+    float Particles[ParticleCount * ParticleSize];
     int Scoreboards[22000];
     std::string CreditLines[CreditLineCount];
 
@@ -117,6 +117,16 @@ public:
     // ---- Friends, trail and hazard chains (friends.cpp) ----
 
     // ---- Particles (particles.cpp) ----
+    // Fields of a Particle record; a bouncing particle keeps its floor where the others spin.
+    enum ParticleField {
+        PartType = 0, PartX = 1, PartY = 2, PartSpeedX = 3, PartSpeedY = 4, PartAngle = 5,
+        PartSpin = 6, PartFloor = 6, PartLife = 7, PartHue = 8, PartFrame = 9
+    };
+    enum ParticleType {
+        ParticleFree = 0, ParticleDrift = 1, ParticleFall = 2, ParticleBounce = 3, ParticlePopup = 99
+    };
+    void ThrowParticle(float x, float y, float hue, int row, int type, float angle, float speed);
+    float* FreeParticle();
     void DoParticles();
 
     // ---- Scoreboards and score display (scores.cpp) ----
