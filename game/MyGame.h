@@ -208,6 +208,11 @@ public:
 
     // ---- Scoreboards and score display (scores.cpp) ----
     int PanelSlide, PanelTimer, PanelPage;   // the scoreboard panel beside the level-set list
+    // The board of level set w is the 20 ints from ScoreboardStride x w: the best five, best
+    // first, then the last five, newest first.
+    enum ScoreboardLayout { ScoreboardStride = 20, Top5 = 0, Last5 = 5, BoardPlaces = 5 };
+    int LevelSet();
+    int* Scoreboard();
     void HandleDefaultScoreboards();
     void DisplayScoreboard();
     void BumblesquawkScoreDisplay(int showLives);
