@@ -8,32 +8,6 @@ pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
-# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
-# short press on a busy machine, and a press that begins and ends between two polls is never
-# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
-# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
-# second writes two files: the later is kept.
-shot() {
-    rm -f Screenshot_552_*.png
-    xdotool keydown F10
-    for _ in $(seq 40); do
-        ls Screenshot_552_*.png >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    xdotool keyup F10
-    local last=-1 same=0 n f
-    for _ in $(seq 100); do
-        n=$(grep -c "Saving Image" "$LOG")
-        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
-        if [ "$same" -ge 3 ]; then
-            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
-            return
-        fi
-        sleep 0.1
-    done
-}
-
 # loading_logo FILE: true when the picture shows the logo bright in the upper middle (from the
 # sixth update on) and the loading line near the bottom, which fades out from the 30th update
 # and is gone by the 90th.
@@ -42,12 +16,18 @@ loading_logo() {
         'BEGIN { exit !(m > 0.8 && t > 0.25) }'
 }
 
-# after_loading FILE: true when the logo, the loading line and the fans are gone: the next screen
-# starts from the loader's clear colour.
+# purple FILE X Y: true when the pixel has the loading screen's purple (blue and red over green).
+purple() {
+    local r g b
+    read -r r g b < <(pixel "$2" "$3" "$1")
+    [ "$b" -gt $((g + 40)) ] && [ "$r" -gt "$g" ]
+}
+
+# after_loading FILE: true when the loading line is gone and the purple of the loading screen has
+# left two opposite corners: the next screen is up.
 after_loading() {
-    [ "$(pixel 5 5 "$1")" = "40 0 80" ] && [ "$(pixel 795 595 "$1")" = "40 0 80" ] &&
-        awk -v m="$(region_max 400x400+200+0 "$1")" -v t="$(region_max 200x30+300+555 "$1")" \
-            'BEGIN { exit !(m < 0.8 && t < 0.2) }'
+    ! purple "$1" 5 5 && ! purple "$1" 795 595 &&
+        awk -v t="$(region_max 200x30+300+555 "$1")" 'BEGIN { exit !(t < 0.2) }'
 }
 
 start_game ALSOFT_DRIVERS=null
