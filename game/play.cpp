@@ -35,7 +35,7 @@ void MyGame::LoadGame() {
     if (Opt[OptPlays] < INT_MAX) Opt[OptPlays] += 1;
     PlayState[Level] = 0;
     PlayState[BackdropScroll] = (float)Rand(0, 1024);
-    Opt[OptWorld] = Opt[OptLevelSet] - 1;
+    Opt[OptWorld] = LevelSet() - 1;
     int world = World();
 
     // A checkerboard of the world's backdrop tiles, each square one of six at random.

@@ -4,6 +4,7 @@
 // the respawn frozen until the controls are let go, the end of the game, the 50-tick scroll-in
 // and the bonus timer. Saves pictures of the starting room, a scroll-in and a death burst.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -42,6 +43,23 @@ TEST_F(Play, EveryLevelSetStartsInTheStartingRoom) {
     EXPECT_EQ(P[G_::PlayerY], 19) << "standing on the start pad";
     EXPECT_EQ(Drawn(ImgPlayer), 1);
     SaveFrame("starting_room.png");
+}
+
+TEST_F(Play, ALevelSetOutOfRangePlaysTheNearestWorld) {
+    struct Case {
+        int set, world;
+    };
+    const Case cases[] = {{0, 0}, {-7, 0}, {INT_MIN, 0}, {4, 2}, {INT_MAX, 2}};
+    for (const Case& c : cases) {
+        G.Opt[OptLevelSet] = c.set;
+        G.Opt[OptPlays] = INT_MAX;
+        G.GameState = StateLoadGame;
+        Step(2);
+        EXPECT_EQ(G.Opt[OptWorld], c.world) << c.set;
+        EXPECT_EQ(G.Opt[OptPlays], INT_MAX) << "the count stops at the top";
+        EXPECT_EQ(Drawn(ImgTiles, 12 * c.world), 50) << "the hazard ceiling of world " << c.world;
+    }
+    G.Opt[OptLevelSet] = 1;
 }
 
 TEST_F(Play, OneFlapPerPressThenGravity) {
