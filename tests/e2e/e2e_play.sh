@@ -19,7 +19,7 @@ sleep 0.5
 f=$(shot)
 [ -n "$f" ] || fail "no screenshot of the next cave"
 mv "$f" cave.png
-[ "$(reds 800x360+0+125 cave.png)" -gt 0 ] || fail "the next cave shows no hazard blocks"
+[ "$(reds 800x360+0+125 cave.png)" -gt $((10 * HAZARD_RED)) ] || fail "the next cave shows no hazard blocks"
 
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

@@ -116,10 +116,14 @@ reds() {
         -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
+# A hazard block shows some 23 pixels of that red; sparks of the player's halo can show a few.
+HAZARD_RED=23
+
 # starting_room FILE: black between the score line and the cave, a ceiling of hazard blocks,
 # and no hazard block below it.
 starting_room() {
-    [ "$(reds 800x16+0+100 "$1")" -gt 30 ] && [ "$(reds 800x260+0+125 "$1")" -eq 0 ] &&
+    [ "$(reds 800x16+0+100 "$1")" -gt $((30 * HAZARD_RED)) ] &&
+        [ "$(reds 800x260+0+125 "$1")" -lt "$HAZARD_RED" ] &&
         [ "$(convert "$1" -crop 800x40+0+55 +repage -format "%[fx:maxima.r+maxima.g+maxima.b<0.05]" info:)" = 1 ]
 }
 
