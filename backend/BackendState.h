@@ -72,3 +72,7 @@ void MakeBlur(int n);
 
 // ---- Input (input.cpp) ----
 extern int Wireframe;   // 1 while F9 was held at the last poll; the renderer draws outlines
+
+// ---- File channel (files.cpp) ----
+extern FILE* MyOpenFile;   // the one open data file, or null
+extern int FileOpen;       // 1 while MyOpenFile is open

@@ -121,6 +121,16 @@ public:
     void HandleMusicSys();
 
     // ---- Files (files.cpp) ----
+    bool WriteFile_Sys(const char* path);
+    void WriteInt_Sys(int v);
+    void WriteByte_Sys(char c);
+    void WriteString_Sys(const char* text);
+    bool ReadFile_Sys(const char* path);
+    int ReadInt_Sys();
+    int ReadByte_Sys();
+    char* ReadString_Sys();
+    bool CloseFile_Sys();   // false when the written file could not be put on the disk whole
+    bool CopyFile_Sys(const char* from, const char* to);
 
     // ---- Web request and login name (web.cpp) ----
     int URLPort = 80;          // the port URLData connects to

@@ -193,6 +193,18 @@ public:
     int Button(int img, float x, float y, int frame);
 
     // ---- Files (files.cpp) ----
+    int WriteFile(std::string name);
+    void WriteInt(int n);
+    void WriteByte(char c);
+    void WriteLine(std::string s);
+    void WriteString(std::string s);
+    int ReadFile(std::string name);
+    int ReadInt();
+    int ReadByte();
+    std::string ReadLine();
+    int ReadString();
+    int CloseFile();   // 0 when a written file could not be put on the disk whole
+    int CopyFile(std::string from, std::string to);
 
     // ---- Random numbers (random.cpp) ----
     void SeedRnd();
@@ -240,6 +252,25 @@ public:
     std::string DateTime_fileb();
 
     // ---- Codecs (codecs.cpp) ----
+    std::string Hex(int n);
+    int HexToInt(std::string s);
+    std::string Bin(int n);
+    int BinToInt(std::string s);
+    int StrToInt(std::string s);
+    int ToInt(std::string s);
+    char Char64(int n);
+    char Char64b(int n);
+    int Int64(char c);
+    std::string Char64x4(int n);
+    int Int64x4(const char* s);
+    int SixDigitString(std::string s);
+    std::string SixDigitString(int n);
+    std::string SixDigitString(int a, int b);
+    std::string SixDigitString(int a, int b, int c);
+    std::string JNKrunch(std::string s);
+    std::string JuNKrunch(std::string s);
+    int Checksum(std::string s, int key);
+    int Checksum(std::string s);
 
     // ---- Math and collisions (math.cpp) ----
     float Sin(float deg);

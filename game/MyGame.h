@@ -243,6 +243,7 @@ public:
     // ---- Settings and score files (saves.cpp) ----
     void Load();
     void Save();
+    std::string ScoreFileName();   // "Save_552_<title>.sav", safe whatever the title holds
 };
 
 extern MyGame ThisGame;
