@@ -1,7 +1,7 @@
 // What several screens share: the input latch every screen follows, the ways into and out of the
-// overlays (options, name entry, binding editor), and the tiled backdrop that the overlay screens (options, credits, name entry, binding
-// editor) scroll behind themselves. The backdrop image is made once while loading from the icon
-// sheet's backdrop tile.
+// options page, the name entry and the binding editor, and the tiled backdrop that the overlay
+// screens (options, credits, name entry, binding editor) scroll behind themselves. The backdrop
+// image is made once while loading from the icon sheet's backdrop tile.
 #include "game/MyGame.h"
 
 // ---- Input latches ----
