@@ -20,12 +20,16 @@ extern ALCdevice* ALdev;
 extern ALCcontext* ALctx;
 extern ALuint ALsource[AudioSources];
 extern ALuint MusicBuffer[MusicBuffers];
-extern int DebugMessages;
-extern char TempstrSys[1024];
 extern std::string KeyName[KeyNames];
 
+// ---- Numbered log and formatting buffer (log.cpp) ----
+extern int DebugMessages;
+extern char TempstrSys[1024];
+// "Could not <action> <path>: <reason>" on standard error.
+void ReportFileFailure(const char* action, const char* path, const char* reason);
+
 // ---- Sound effects and music (sound.cpp, music.cpp) ----
-struct stb_vorbis;
+struct OggVorbis_File;
 
 extern ALuint ALbuffer[SFXSlots];
 extern int ALbufferActive[SFXSlots];
@@ -34,8 +38,14 @@ extern int ALsourcebuffer[AudioSources];
 extern int MusicBufferTick;
 extern int MusicBufferStats[10];
 extern FILE* MusicFile;
-extern stb_vorbis* OggFile;
+extern OggVorbis_File* OggFile;
 extern long MusicFileBegin;
+
+// ---- Reading files (reading.cpp) ----
+
+// Opens a regular file for binary reading; anything else (missing, a folder, a FIFO, a device)
+// gives null and the reason in words.
+FILE* OpenForReading(const char* path, const char** reason);
 
 // The value of an integer that could not be read from a file.
 constexpr int ReadFailed = -37171;
@@ -62,7 +72,8 @@ void SetOverscanScale(float overscan, float aspect);
 extern int TextureUploads;   // pictures sent to OpenGL since start-up
 
 // ---- Image slots (images.cpp, grabs.cpp, buffers.cpp) ----
-constexpr int MaxTextureSide = 4096;   // largest square picture a slot is given
+extern int DriverTextureSide;   // the driver's GL_MAX_TEXTURE_SIZE; 0 until a context was asked
+long LargestTextureSide();
 extern std::vector<unsigned char> Image[ImageSlots];
 extern std::vector<unsigned char> ImageBlur[ImageSlots];
 extern int iFramesW[ImageSlots];

@@ -1,16 +1,21 @@
-// The platform backend: the one class that talks to GLFW, OpenGL, OpenAL, stb_vorbis and lodepng.
+// The platform backend: the one class that talks to GLFW, OpenGL, OpenAL, libvorbisfile and lodepng.
 // Its single object ASys lives beside the core, which is its only caller. All members are plain
 // public data so the core can read and write them directly.
 #pragma once
 
 #include <string>
 #include "backend/PlayKeys.h"
+#include "backend/VirtualButtons.h"
 
 // Sizes of the backend's fixed tables.
 constexpr int DrawCommandSize = 30;          // doubles per draw command
 constexpr int DrawListMax = 16666;           // commands in the build list
 constexpr int RenderListMax = 50000;         // commands the render list has room for
 constexpr int ImageSlots = 105;              // image slots 0..104
+constexpr int GameImageSlots = 100;          // 0..99 are the game's pictures
+// The slots after the game's: the screenshot's picture and the framebuffer copy (scratch arrays
+// that are never drawn) and the grabbed screen, which is.
+enum SpecialImageSlot { ScreenshotSlot = 100, FramebufferSlot = 101, GrabSlot = 102 };
 constexpr int SFXSlots = 105;                // sound-effect slots 0..104
 constexpr int AudioSources = 32;             // 0..30 effects, 31 music
 constexpr int MusicSource = 31;
@@ -18,7 +23,6 @@ constexpr int MusicBuffers = 4;
 constexpr int PlayKeys = 128;
 constexpr int PointerSlots = 10;
 constexpr int Pads = 4;
-constexpr int VirtualButtons = 16;
 constexpr int KeyNames = 350;
 
 // ---- Draw list and renderer: what slot 0 of a draw command and slot 1 of a blend command hold ----
@@ -28,6 +32,49 @@ enum DrawKind {
 };
 enum BlendMode { BlendAlpha = 1, BlendAdd = 2, BlendInvert = 3 };
 
+// The slots of the drawing state DrawSet. Its first DsCopied entries go into every command (at
+// CmdState); the clear colour and the smoothing flag stay with the backend.
+enum DrawSetSlot {
+    DsAlphaA = 0, DsRedA = 1, DsGreenA = 2, DsBlueA = 3,   // colour A, 0..255
+    DsAlphaB = 4, DsRedB = 5, DsGreenB = 6, DsBlueB = 7,   // colour B, 0..255
+    DsRotation = 8,       // degrees
+    DsHalfThick = 9,      // half the line thickness
+    DsSizeX = 11,         // size / ViewScale
+    DsSizeY = 12,         // -size / ViewScale: vertical sizes are stored negated
+    DsCopied = 16,        // entries 0..15 go into every command
+    DsClearNow = 21,      // clear colour now: red, green, blue
+    DsClearTarget = 24,   // clear colour target: red, green, blue
+    DsClearEase = 27,     // easing divisor; 1 jumps at once
+    DsSmooth = 49         // exactly 1.0: linear texture filtering
+};
+constexpr int DrawSetSize = 50;
+
+// The slots of one draw command. Geometry is either a centre with extents or up to four corners;
+// a blend command holds its mode in the first geometry slot.
+enum DrawCommandSlot {
+    CmdKind = 0,
+    CmdX = 1, CmdY = 2, CmdW = 3, CmdH = 4,   // centre and full extents, or scale factors
+    CmdX1 = 1, CmdY1 = 2, CmdX2 = 3, CmdY2 = 4, CmdX3 = 5, CmdY3 = 6, CmdX4 = 7, CmdY4 = 8,
+    CmdBlendMode = 1,
+    CmdState = 10,   // a copy of DrawSet entries 0..15
+    CmdAlphaA = CmdState + DsAlphaA, CmdRedA = CmdState + DsRedA, CmdGreenA = CmdState + DsGreenA,
+    CmdBlueA = CmdState + DsBlueA, CmdAlphaB = CmdState + DsAlphaB, CmdRedB = CmdState + DsRedB,
+    CmdGreenB = CmdState + DsGreenB, CmdBlueB = CmdState + DsBlueB,
+    CmdRotation = CmdState + DsRotation,
+    CmdImage = 28,   // image kinds: the ImageSlot
+    CmdFrame = 29    // image kinds: the frame
+};
+
+// ---- Input: the slots of a pad's row in Joy and the binding table ----
+enum PadSlot {
+    PadFirstAxis = 50,    // buttons 0..49, then the axes
+    PadSeenAtRest = 98,   // 1 once the pad has been seen with its sticks centred and no button held
+    PadConnected = 99     // 1 while the pad is connected
+};
+constexpr int PadSlots = 100;
+constexpr int BindingRows = 64;   // rows of the binding table; the bindings live in the last 16
+constexpr int ButtonValues = 128;
+
 
 class VELKSys {
 public:
@@ -36,7 +83,7 @@ public:
     // ---- Members (declaration order is the backend's data layout) ----
     double Draw[DrawListMax * DrawCommandSize + 20];   // build list
     int DrawTo;
-    float DrawSet[50];                                 // drawing state
+    float DrawSet[DrawSetSize];                        // drawing state, by DrawSetSlot
     int CurBlend;
     int FontImage;
     float offx, offy;                                  // half extents of the virtual canvas
@@ -55,9 +102,9 @@ public:
     float MusicVolB;
     int Button[PlayKeys];
     float Touch[PointerSlots][10];
-    float Joy[Pads][100];
-    int redef[64][16];
-    float Keyv[128];
+    float Joy[Pads][PadSlots];
+    int redef[BindingRows][VirtualButtons];
+    float Keyv[ButtonValues];
 
     // ---- Start-up, window and shut-down (window.cpp) ----
     void SysInit(const char* title);
@@ -96,6 +143,7 @@ public:
 
     // ---- Input (input.cpp, bindings.cpp) ----
     void PollInputB(int invertY);
+    bool PadCounts(int j) const;
     void FlushKeys();
     void BumpCursorSys();
     int IsBut(int i);

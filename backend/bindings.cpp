@@ -6,18 +6,12 @@
 #include "backend/BackendState.h"
 #include "backend/InputSource.h"
 
-constexpr int FirstBindingRow = 48;   // rows 48..63 hold the bindings, the newest in 63
-constexpr int BindingRows = 64;
+constexpr int FirstBindingRow = BindingRows - 16;   // the last 16 rows hold the bindings, newest last
 constexpr int FirstPadCode = 500;     // 500 + 100 x pad + slot
 constexpr float DeadZone = 0.25f;
 
 // Inputs held when a capture started, not yet seen released; indexed by input code.
 static int ignorePress[1024];
-
-// A pad counts only while it is connected and has been seen at rest.
-static bool PadCounts(const VELKSys& sys, int j) {
-    return sys.Joy[j][98] == 1.0f && sys.Joy[j][99] == 1.0f;
-}
 
 static bool KeyDown(const InputState& in, int code) {
     return code >= 0 && code <= GLFW_KEY_LAST && in.keys[code];
@@ -54,9 +48,9 @@ std::string VELKSys::ButtonName(int code) {
     if (code >= 1 && code < KeyNames) return "[ " + KeyName[code] + " ]";
     if (code >= FirstPadCode) {
         int j = code / 100 - 5, s = code % 100;
-        if (j < Pads && PadCounts(*this, j)) {
-            if (s < 50) return fstrSys("Joy %i Button %i", j + 1, s);
-            return fstrSys("Joy %i Axis %i", j + 1, s - 50);
+        if (PadCounts(j)) {
+            if (s < PadFirstAxis) return fstrSys("Joy %i Button %i", j + 1, s);
+            return fstrSys("Joy %i Axis %i", j + 1, s - PadFirstAxis);
         }
     }
     return "N/A";
@@ -73,21 +67,23 @@ void VELKSys::PollRedef() {
                 if (KeyDown(PolledInput, c)) v = 1.0f;
             } else if (c >= FirstPadCode) {
                 int j = c / 100 - 5, s = c % 100;
-                if (j >= Pads || s > 97 || !PadCounts(*this, j)) continue;
+                if (s >= PadSeenAtRest || !PadCounts(j)) continue;
                 float x = Joy[j][s];
                 // Among bound pad inputs the one pushed furthest wins, whichever way.
                 if ((x > DeadZone || x < -DeadZone) && std::fabs(x) > std::fabs(v)) v = x;
             }
         }
-        // The sticks steer actions 0..3 and 4..7 whatever the bindings; a stick counts as a
-        // whole once either of its axes leaves the dead zone.
-        for (int j = 0; j < Pads && n < 8; j++) {
-            if (!PadCounts(*this, j)) continue;
-            int ax = n < 4 ? 50 : 52;
+        // The sticks steer the four directions and the second stick's four whatever the
+        // bindings; a stick counts as a whole once either of its axes leaves the dead zone.
+        bool second = n >= BtnUp2;
+        for (int j = 0; j < Pads && n <= BtnLeft2; j++) {
+            if (!PadCounts(j)) continue;
+            int ax = PadFirstAxis + (second ? 2 : 0);
             float x = Joy[j][ax], y = Joy[j][ax + 1];
             if (x <= DeadZone && x >= -DeadZone && y <= DeadZone && y >= -DeadZone) continue;
-            float dir[4] = {-y, x, y, -x};   // up, right, down, left
-            if (dir[n % 4] > v) v = dir[n % 4];
+            float dir[4] = {-y, x, y, -x};   // by BtnUp, BtnRight, BtnDown, BtnLeft
+            float d = dir[n - (second ? BtnUp2 : BtnUp)];
+            if (d > v) v = d;
         }
         Keyv[n] = v;
     }
@@ -122,8 +118,8 @@ int VELKSys::AnyKey() {
         else if (!ignorePress[c]) return c;
     }
     for (int j = 0; j < Pads; j++) {
-        if (!PadCounts(*this, j)) continue;
-        for (int s = 0; s < 50; s++) {
+        if (!PadCounts(j)) continue;
+        for (int s = 0; s < PadFirstAxis; s++) {
             int c = FirstPadCode + 100 * j + s;
             float x = Joy[j][s];
             if (x > -DeadZone && x < DeadZone) ignorePress[c] = 0;

@@ -1,13 +1,14 @@
 // Software image buffers: slots whose pixels the program paints itself (create, fill, plot,
 // line, tile). Painting replaces pixels without blending; the renderer uploads the slot's array
-// the next time it draws it. Only the game's own slots 0..99 can be painted.
+// the next time it draws it. Any slot whose array holds its whole square can be painted.
 #include <cmath>
 #include <utility>
 #include "backend/BackendState.h"
 
-// A slot that may be painted: one of the game's slots with a whole square of pixels.
+// A slot that may be painted: a whole square of pixels. The screenshot's slot 100 keeps its
+// buffer side while a screenshot gives its array another shape, so the size is checked too.
 static bool Paintable(int n) {
-    if (n < 0 || n > 99 || iSize[n] <= 0) return false;
+    if (n < 0 || n >= ImageSlots || iSize[n] <= 0) return false;
     return Image[n].size() >= (size_t)iSize[n] * iSize[n] * 4;
 }
 
@@ -35,8 +36,9 @@ static void Put(int n, double x, double y, Colour col) {
 }
 
 void VELKSys::Buffer_Create(int n, int s) {
-    // Slot 100 is the screenshot's scratch array, and a side of no pixels could not be drawn.
-    if (n < 0 || n > 99 || s < 1 || s > MaxTextureSide) return;
+    // Slot 100 is also the screenshot's scratch array: a buffer there lasts until the next
+    // screenshot. A side of no pixels could not be drawn, and one the driver cannot hold either.
+    if (n < 0 || n > ScreenshotSlot || s < 1 || s > LargestTextureSide()) return;
     Image[n].assign((size_t)s * s * 4, 0);
     iFrames[n] = 1;
     iFramesW[n] = s;

@@ -2,7 +2,7 @@
 // little-endian bytes, bytes as one, lines end in a line feed. A file being written is built whole
 // beside the old one and renamed over it only once every byte is on the disk, so a crash or a full
 // disk mid-write leaves the old file as it was. Relies on the C runtime, POSIX fsync and rename,
-// and the RIFF reader readInt of the sound code.
+// and the readers of reading.cpp (a FIFO in place of a save file is refused, never waited on).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,7 +79,8 @@ bool VELKSys::WriteFile_Sys(const char* path) {
 
 bool VELKSys::ReadFile_Sys(const char* path) {
     CloseFile_Sys();
-    if (path && *path) MyOpenFile = fopen(path, "rb");
+    const char* reason;
+    MyOpenFile = OpenForReading(path, &reason);
     if (!MyOpenFile) {
         Say("Error Reading File");
         return false;
@@ -105,7 +106,8 @@ bool VELKSys::CloseFile_Sys() {
 }
 
 bool VELKSys::CopyFile_Sys(const char* from, const char* to) {
-    FILE* in = from && *from ? fopen(from, "rb") : nullptr;
+    const char* reason;
+    FILE* in = OpenForReading(from, &reason);
     if (!in) {
         Say("Error Reading File");
         return false;

@@ -1,7 +1,9 @@
 // Image slots: the per-slot pixel arrays and figures, PNG loading with lodepng into a single
 // image or a sprite sheet repacked into a square texture with a transparent gutter per frame,
-// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled.
+// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled. A file
+// is judged by its header before it is decoded, and every refusal names the file and the reason.
 #include <cstdio>
+#include <string>
 #include <lodepng.h>
 #include "backend/BackendState.h"
 
@@ -10,6 +12,7 @@ std::vector<unsigned char> ImageBlur[ImageSlots];
 int iFramesW[ImageSlots];
 float iFramesWz[ImageSlots];
 int iSize[ImageSlots];
+int DriverTextureSide = 0;
 
 static const int Gutter = 4;        // transparent pixels around every frame of a sheet
 static const int BlurRadius = 2;    // half the gutter, so no frame bleeds into its neighbour
@@ -86,7 +89,18 @@ void MakeBlur(int n) {
     }
 }
 
-// ---- Sheet sizing ----
+// ---- Texture sizes ----
+
+// 8192 x 8192 RGBA pixels are 256 MB, for the picture and as much again for its blurred copy:
+// no picture of this game comes near that, so anything larger is a broken or hostile file.
+constexpr long MemorySideMax = 8192;
+
+// The largest square texture side a slot is given: what the driver can hold, within memory
+// that makes sense. Before any window has been opened only the memory bound is known.
+long LargestTextureSide() {
+    if (DriverTextureSide > 0 && DriverTextureSide < MemorySideMax) return DriverTextureSide;
+    return MemorySideMax;
+}
 
 // Texture side for a sheet: at least 64, a power of two up to 2048, the exact width above.
 static long RoundSide(long side) {
@@ -98,15 +112,22 @@ static long RoundSide(long side) {
 }
 
 // The side from the column count, grown until every frame fits in the square: a sheet taller
-// than wide needs more texture rows than its width gives.
+// than wide needs more texture rows than its width gives. Growing stops past the largest side.
 static long SheetSide(long columns, long frames, long cell) {
     long side = RoundSide(columns * cell);
     for (;;) {
         long perRow = side / cell;
         long rowsNeeded = (frames + perRow - 1) / perRow;
-        if (rowsNeeded * cell <= side || side > MaxTextureSide) return side;
+        if (rowsNeeded * cell <= side || side > LargestTextureSide()) return side;
         side = RoundSide(side + 1);
     }
+}
+
+// The texture side a picture of w x h pixels gets with frames of s pixels.
+static long TextureSideFor(unsigned w, unsigned h, unsigned s) {
+    if (w <= s) return s;
+    long columns = w / s, rows = h / s;
+    return SheetSide(columns, columns * rows, (long)s + 2 * Gutter);
 }
 
 // ---- Loading ----
@@ -137,11 +158,7 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
                       unsigned h, unsigned s) {
     long cell = (long)s + 2 * Gutter;
     long columns = w / s, rows = h / s;
-    long side = SheetSide(columns, columns * rows, cell);
-    if (side > MaxTextureSide) {
-        sys.Debuglog("OMGERRORZ");
-        return;
-    }
+    long side = TextureSideFor(w, h, s);   // DecodePicture made sure it fits
     sys.Debuglog(sys.fstrSys("    Loaded Spritesheet of %i x %ix%i sprites", (int)(columns * rows),
                              (int)s, (int)s));
     Image[n].assign((size_t)side * side * 4, 0);
@@ -175,8 +192,58 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
     }
 }
 
+// ---- Reading the file ----
+
+// Everything that is known before decoding decides whether a file is decoded at all: the file's
+// size, the picture's size from its header, and the texture the slot would need for it. The
+// inflater may not produce more than such a picture can hold, so a small file that claims little
+// and unpacks to gigabytes stops early. Returns "" or the reason the file is refused.
+static std::string DecodePicture(const char* path, unsigned s, std::vector<unsigned char>& px,
+                                 unsigned& w, unsigned& h) {
+    const long largest = LargestTextureSide();
+    const size_t maxBytes = (size_t)MemorySideMax * MemorySideMax * 4;
+    char why[160];
+    if (s < 1 || s > (unsigned)largest) {
+        snprintf(why, sizeof why, "frame size %u is outside 1..%ld pixels", s, largest);
+        return why;
+    }
+    const char* reason = nullptr;
+    FILE* f = OpenForReading(path, &reason);
+    if (!f) return reason;
+    std::vector<unsigned char> file;
+    long size = bytesLeft(f);
+    if ((size_t)size > maxBytes) {
+        fclose(f);
+        snprintf(why, sizeof why, "a file of %ld bytes is larger than any picture", size);
+        return why;
+    }
+    file.resize((size_t)size);
+    size_t got = size > 0 ? fread(file.data(), 1, file.size(), f) : 0;
+    fclose(f);
+    if (got != file.size()) return "the file could not be read";
+
+    lodepng::State state;
+    unsigned e = lodepng_inspect(&w, &h, &state, file.data(), file.size());
+    if (e != 0) return lodepng_error_text(e);
+    if (w == 0 || h == 0 || w > maxBytes / 4 / h) {
+        snprintf(why, sizeof why, "a picture of %u x %u pixels is larger than any texture", w, h);
+        return why;
+    }
+    long side = TextureSideFor(w, h, s);
+    if (side > largest) {
+        snprintf(why, sizeof why, "its frames need a texture of %ld pixels, more than the %ld allowed",
+                 side, largest);
+        return why;
+    }
+    // At most 8 bytes a pixel, and a filter byte per row of each of the seven interlace passes.
+    state.decoder.zlibsettings.max_output_size = (size_t)w * h * 8 + (size_t)h * 8 + 1024;
+    e = lodepng::decode(px, w, h, state, file);
+    if (e != 0) return lodepng_error_text(e);
+    return "";
+}
+
 void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
-    if (n < 0 || n > 99) {
+    if (n < 0 || n >= GameImageSlots) {
         printf("Image number out of bounds");
         fflush(stdout);
         return;
@@ -184,12 +251,13 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     iFrames[n] = -1;
     std::vector<unsigned char> px;
     unsigned w = 0, h = 0;
-    // A frame of no pixels, or larger than any texture we make, cannot be loaded either.
-    if (!path || s < 1 || s > (unsigned)MaxTextureSide || lodepng::decode(px, w, h, path) != 0) {
+    std::string refused = DecodePicture(path, s, px, w, h);
+    if (!refused.empty()) {
         Debuglog("OMGERRORZ");
+        ReportFileFailure("load", path, refused.c_str());
         return;
     }
     if (w <= s) LoadSingle(*this, n, px, w, h, s);
     else LoadSheet(*this, n, px, w, h, s);
-    if (iFrames[n] >= 0) MakeBlur(n);
+    MakeBlur(n);
 }

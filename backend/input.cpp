@@ -12,6 +12,8 @@ InputState PolledInput;
 int Wireframe;
 
 constexpr int PadInputs = 45;   // buttons and axes a pad row has room for
+constexpr int PadStickY = PadFirstAxis + 1;          // the first stick's vertical axis
+constexpr int PadSecondStickY = PadFirstAxis + 3;    // the second stick's
 
 // ---- Reading GLFW ----
 
@@ -132,34 +134,34 @@ static void PollPresets(VELKSys& sys, const InputState& in) {
 
 // Pad row j: present flag, axes, buttons, and the acceptance once the pad is seen at rest.
 static void PollPad(const PadState& pad, int invertY, float* row) {
-    row[99] = 0;
+    row[PadConnected] = 0;
     if (!pad.present) return;
-    row[99] = 1.0f;
+    row[PadConnected] = 1.0f;
     bool atRest = true;
     int axes = pad.axisCount < PadInputs ? pad.axisCount : PadInputs;
     for (int i = 0; i < axes; i++) {
-        row[50 + i] = pad.axes[i];
+        row[PadFirstAxis + i] = pad.axes[i];
         // Against 0.3 itself: a float reading of 0.3 lies just above it and is off centre.
         if (i <= 3 && (pad.axes[i] > 0.3 || pad.axes[i] < -0.3)) atRest = false;
     }
     if (invertY == 1) {
-        row[51] = -row[51];
-        row[53] = -row[53];
+        row[PadStickY] = -row[PadStickY];
+        row[PadSecondStickY] = -row[PadSecondStickY];
     }
     int buttons = pad.buttonCount < PadInputs ? pad.buttonCount : PadInputs;
     for (int i = 0; i < buttons; i++) {
         row[i] = pad.buttons[i] ? 1.0f : 0.0f;
         if (pad.buttons[i]) atRest = false;
     }
-    if (atRest && row[98] == 0.0f) {
+    if (atRest && row[PadSeenAtRest] == 0.0f) {
         printf("\n\n--=--\nController ID '%.*s'\n--=--\n\n", PadNameMax, pad.name);
         fflush(stdout);
     }
-    if (atRest) row[98] = 1.0f;
+    if (atRest) row[PadSeenAtRest] = 1.0f;
     // Until the pad has been seen at rest nothing it reports may count: a stick that rests off
     // centre would otherwise steer the game by itself.
-    if (row[98] == 0.0f) {
-        for (int i = 0; i < axes; i++) row[50 + i] = 0;
+    if (row[PadSeenAtRest] == 0.0f) {
+        for (int i = 0; i < axes; i++) row[PadFirstAxis + i] = 0;
         for (int i = 0; i < buttons; i++) row[i] = 0;
     }
 }
@@ -202,11 +204,16 @@ void VELKSys::BumpCursorSys() {
     if (window) glfwSetCursorPos(window, CanvasWidth + 16, CanvasHeight / 2);
 }
 
+bool VELKSys::PadCounts(int j) const {
+    return j >= 0 && j < Pads && Joy[j][PadSeenAtRest] == 1.0f && Joy[j][PadConnected] == 1.0f;
+}
+
 int VELKSys::IsBut(int i) { return i >= 0 && i < PlayKeys ? Button[i] : 0; }
 
-float VELKSys::vKey(int i) { return i >= 0 && i < 128 ? Keyv[i] : 0.0f; }
+float VELKSys::vKey(int i) { return i >= 0 && i < ButtonValues ? Keyv[i] : 0.0f; }
 
 float VELKSys::vKey(int i, int layer) {
-    if (i < 0 || i >= VirtualButtons || layer < 0 || layer >= 128 / VirtualButtons) return 0.0f;
+    if (i < 0 || i >= VirtualButtons) return 0.0f;
+    if (layer < 0 || layer >= ButtonValues / VirtualButtons) return 0.0f;
     return Keyv[layer * VirtualButtons + i];
 }

@@ -1,17 +1,22 @@
 // Music streaming: one piece at a time, WAV (raw PCM from the "data" chunk) or Ogg Vorbis
-// (decoded with stb_vorbis), kept flowing through four queued buffers on source 31 by a refill
-// that the core calls once per main-loop pass. Reuses the RIFF readers of sound.cpp.
+// (decoded with the reference decoder, libvorbisfile), kept flowing through four queued buffers
+// on source 31 by a refill that the core calls once per main-loop pass. Reuses the file opening
+// and RIFF readers of reading.cpp; a file that fails is named on standard error.
 #include <cstdio>
 #include <cstring>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <string>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 #include "backend/BackendState.h"
 
 int MusicBufferTick = 0;
 int MusicBufferStats[10];
 FILE* MusicFile = nullptr;
-stb_vorbis* OggFile = nullptr;
+OggVorbis_File* OggFile = nullptr;   // &OggStream while an Ogg Vorbis stream is open
 long MusicFileBegin = 0;
+static OggVorbis_File OggStream;
+static std::string MusicPath;         // the stream's file, for the failure line
+static bool TroubleTold = false;      // a damaged stream is named once per start
 static long MusicDataSize = 0;   // sound bytes of the WAV stream's "data" chunk
 static long MusicDataLeft = 0;   // of those, still to stream before the end or the loop
 
@@ -23,6 +28,13 @@ constexpr int MusicBlockSamples = 16384;
 static unsigned char WavBlock[MusicBlockBytes];
 static int WavFrameBytes;   // bytes of one sample frame of the WAV stream
 static short OggBlock[MusicBlockSamples];
+
+// Names the stream's file on standard error the first time its data turns out damaged.
+static void StreamTrouble(const char* reason) {
+    if (TroubleTold) return;
+    TroubleTold = true;
+    ReportFileFailure("play", MusicPath.c_str(), reason);
+}
 
 // ---- The queue on source 31 ----
 
@@ -71,13 +83,15 @@ static void QueueBlock(VELKSys& sys, ALint processed, const void* data, int byte
 }
 
 // The common head of both starters: the stream that plays ends, its file and decoder are closed,
-// and the new stream's file is opened.
-static FILE* OpenStream(VELKSys& sys, const char* path, int loop) {
+// and the new stream's file is opened (only a regular file; otherwise the reason is given).
+static FILE* OpenStream(VELKSys& sys, const char* path, int loop, const char** reason) {
     sys.StopMusicSys();
     alGetError();
     sys.MusicBufferTo = 0;
     sys.MusicLoop = loop;
-    return fopen(path, "rb");
+    MusicPath = path ? path : "";
+    TroubleTold = false;
+    return OpenForReading(path, reason);
 }
 
 // The common tail of both starters: fresh settings, priming from the first buffer, play.
@@ -119,11 +133,15 @@ static bool FindWavData(FILE* f) {
 
 void VELKSys::PlayMusic_Wav_Sys(const char* path, int loop) {
     if (!ALctx) return;
-    MusicFile = OpenStream(*this, path, loop);
+    const char* reason = nullptr;
+    MusicFile = OpenStream(*this, path, loop, &reason);
     WavHeader h;
-    if (!MusicFile || !readWavHeader(MusicFile, h) || !FindWavData(MusicFile)) {
+    if (MusicFile && !readWavHeader(MusicFile, h)) reason = "not a PCM WAV file";
+    else if (MusicFile && !FindWavData(MusicFile)) reason = "no sound data in the file";
+    if (reason) {
         StopMusicSys();
         Debuglog(fstrSys("Error Opening Wave - %s", path));
+        ReportFileFailure("play", path, reason);
         return;
     }
     MusicBufferStats[1] = wavFormat(h.bits, h.channels);
@@ -162,22 +180,73 @@ void VELKSys::BufferMusic_Wav_Sys() {
 
 // ---- Ogg Vorbis streams ----
 
+// The decoder reads the stream's own file, which stays ours to close.
+static size_t ReadOgg(void* buf, size_t size, size_t count, void* file) {
+    return fread(buf, size, count, (FILE*)file);
+}
+static int SeekOgg(void* file, ogg_int64_t offset, int whence) {
+    return fseeko((FILE*)file, (off_t)offset, whence);
+}
+static long TellOgg(void* file) { return ftell((FILE*)file); }
+static const ov_callbacks OggCallbacks = {ReadOgg, SeekOgg, nullptr, TellOgg};
+
+static const char* OggOpenError(int e) {
+    switch (e) {
+    case OV_EREAD: return "the file could not be read";
+    case OV_ENOTVORBIS: return "not an Ogg Vorbis stream";
+    case OV_EVERSION: return "an Ogg Vorbis version this decoder does not know";
+    case OV_EBADHEADER: return "a damaged Ogg Vorbis header";
+    default: return "the Ogg Vorbis decoder refused it";
+    }
+}
+
+// Decodes up to one block of 16-bit interleaved samples into OggBlock and returns the frames
+// decoded, 0 at the end of the stream. A damaged stretch is skipped; a part of a chained
+// stream with another channel count, or data the decoder cannot go on from, ends the stream.
+static int DecodeOggBlock(int channels) {
+    const int frameBytes = channels * (int)sizeof(short);
+    const int room = (int)sizeof OggBlock / frameBytes * frameBytes;
+    char* block = (char*)OggBlock;
+    int filled = 0;
+    while (filled < room) {
+        int part = 0;
+        long got = ov_read(OggFile, block + filled, room - filled, 0, (int)sizeof(short), 1, &part);
+        if (got == OV_HOLE) {
+            StreamTrouble("damaged Ogg data was skipped");
+            continue;
+        }
+        if (got < 0) StreamTrouble("damaged Ogg data ends the music early");
+        if (got <= 0) break;
+        vorbis_info* info = ov_info(OggFile, part);
+        if (!info || info->channels != channels) {
+            StreamTrouble("a part with another channel count ends the music early");
+            break;
+        }
+        filled += (int)got;
+    }
+    return filled / frameBytes;
+}
+
 void VELKSys::PlayMusic_Ogg_Sys(const char* path, int loop) {
     if (!ALctx) return;
-    MusicFile = OpenStream(*this, path, loop);
+    const char* reason = nullptr;
+    MusicFile = OpenStream(*this, path, loop, &reason);
     if (MusicFile) {
-        int error = 0;
-        OggFile = stb_vorbis_open_file(MusicFile, 0, &error, nullptr);
+        int e = ov_open_callbacks(MusicFile, &OggStream, nullptr, 0, OggCallbacks);
+        if (e == 0) OggFile = &OggStream;
+        else reason = OggOpenError(e);
     }
     if (!OggFile) {
         StopMusicSys();
         Debuglog("Error Opening Ogg");
+        ReportFileFailure("play", path, reason);
         return;
     }
-    stb_vorbis_info info = stb_vorbis_get_info(OggFile);
-    MusicBufferStats[1] = info.channels == 1 ? AL_FORMAT_MONO16 : info.channels == 2 ? AL_FORMAT_STEREO16 : 0;
-    MusicBufferStats[4] = (int)info.sample_rate;
-    MusicBufferStats[5] = info.channels;
+    vorbis_info* info = ov_info(OggFile, -1);
+    int channels = info ? info->channels : 0;
+    MusicBufferStats[1] = channels == 1 ? AL_FORMAT_MONO16 : channels == 2 ? AL_FORMAT_STEREO16 : 0;
+    MusicBufferStats[4] = info ? (int)info->rate : 0;
+    MusicBufferStats[5] = channels;
     BeginStream(*this, StreamModeOgg);
     if (alGetError() != AL_NO_ERROR) fputs("Error Opening OGG stream :(\n", stderr);
 }
@@ -189,14 +258,14 @@ void VELKSys::BufferMusic_Ogg_Sys() {
     if (!RefillDue(processed, state)) return;
 
     int channels = MusicBufferStats[5];
-    int frames = 0;
-    if (channels >= 1)
-        frames = stb_vorbis_get_samples_short_interleaved(OggFile, channels, OggBlock, MusicBlockSamples);
+    int frames = channels >= 1 ? DecodeOggBlock(channels) : 0;
     if (frames > 0) {
         QueueBlock(*this, processed, OggBlock, frames * channels * (int)sizeof(short));
-    } else if (MusicLoop == 1) {
-        stb_vorbis_seek_start(OggFile);
-    } else {
+    } else if (MusicLoop != 1) {
+        MusicPlaying = 0;
+    } else if (ov_pcm_seek(OggFile, 0) != 0) {
+        // A stream that cannot go back to its start would find its end at every refill.
+        StreamTrouble("the damaged Ogg stream cannot start again");
         MusicPlaying = 0;
     }
     ApplyMusicSettings(*this);
@@ -216,7 +285,7 @@ void VELKSys::StopMusicSys() {
     if (ALctx) EmptyMusicQueue();
     MusicPlaying = 0;
     MusicBufferTo = 0;
-    if (OggFile) stb_vorbis_close(OggFile);
+    if (OggFile) ov_clear(OggFile);
     OggFile = nullptr;
     if (MusicFile) fclose(MusicFile);
     MusicFile = nullptr;

@@ -42,30 +42,36 @@ struct Corner {
 
 static void Vertex(double u, double v, const double* c, bool colourB, Corner p) {
     glTexCoord2d(u, v);
-    if (colourB)
-        glColor4ub(Channel(c[15]), Channel(c[16]), Channel(c[17]), Channel(c[14]));
-    else
-        glColor4ub(Channel(c[11]), Channel(c[12]), Channel(c[13]), Channel(c[10]));
+    const double* k = &c[colourB ? CmdAlphaB : CmdAlphaA];   // alpha, red, green, blue
+    glColor4ub(Channel(k[1]), Channel(k[2]), Channel(k[3]), Channel(k[0]));
     glVertex2f((float)p.x, (float)p.y);
 }
 
 // The four corners c1..c4 of a centred box of half extents hw, hh, turned by the command's
-// rotation (slot 18, degrees, positive clockwise on screen).
+// rotation (degrees, positive clockwise on screen).
 static void BoxCorners(const double* c, float hw, float hh, Corner out[4]) {
     const float dx[4] = {-hw, hw, hw, -hw};
     const float dy[4] = {-hh, -hh, hh, hh};
     float cs = 1.0f, sn = 0.0f;
-    bool turned = c[18] != 0;
+    bool turned = c[CmdRotation] != 0;
     if (turned) {
-        float a = (float)(c[18] * DegToRad);
+        float a = (float)(c[CmdRotation] * DegToRad);
         cs = cosf(a);
         sn = sinf(a);
     }
     for (int i = 0; i < 4; i++) {
         float ox = turned ? dx[i] * cs - dy[i] * sn : dx[i];
         float oy = turned ? dx[i] * sn + dy[i] * cs : dy[i];
-        out[i] = {c[1] + ox, c[2] + oy};
+        out[i] = {c[CmdX] + ox, c[CmdY] + oy};
     }
+}
+
+// The four free corners p1..p4 of a quad command.
+static void FreeCorners(const double* c, Corner out[4]) {
+    out[0] = {c[CmdX1], c[CmdY1]};
+    out[1] = {c[CmdX2], c[CmdY2]};
+    out[2] = {c[CmdX3], c[CmdY3]};
+    out[3] = {c[CmdX4], c[CmdY4]};
 }
 
 // A texture coordinate for each of a quad's four corners.
@@ -109,7 +115,7 @@ void VELKSys::RenderRect(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
     Corner p[4];
-    BoxCorners(c, (float)(c[3] * 0.5), (float)(c[4] * 0.5), p);
+    BoxCorners(c, (float)(c[CmdW] * 0.5), (float)(c[CmdH] * 0.5), p);
     TwoTriangles(c, p, WholeTexture);
     PolyCount += 2;
 }
@@ -117,7 +123,8 @@ void VELKSys::RenderRect(int base) {
 void VELKSys::RenderQuad(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
-    Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
+    Corner p[4];
+    FreeCorners(c, p);
     TwoTriangles(c, p, WholeTexture);
     PolyCount += 2;
 }
@@ -127,9 +134,9 @@ void VELKSys::RenderLine(int base) { RenderQuad(base); }
 void VELKSys::RenderTri(int base) {
     const double* c = &DrawR[base];
     UseWhiteBlock();
-    Vertex(0, 0, c, true, {c[1], c[2]});
-    Vertex(1, 0, c, false, {c[3], c[4]});
-    Vertex(1, 1, c, false, {c[5], c[6]});
+    Vertex(0, 0, c, true, {c[CmdX1], c[CmdY1]});
+    Vertex(1, 0, c, false, {c[CmdX2], c[CmdY2]});
+    Vertex(1, 1, c, false, {c[CmdX3], c[CmdY3]});
     TriCount++;
     PolyCount += 2;
 }
@@ -138,15 +145,15 @@ void VELKSys::RenderTri(int base) {
 // `striped` gives each wedge one colour, B on even wedges and A on odd ones.
 static void Wedges(VELKSys& sys, const double* c, double turn, bool striped) {
     UseWhiteBlock();
-    float hw = (float)(c[3] * 0.5), hh = (float)(c[4] * 0.5);
+    float hw = (float)(c[CmdW] * 0.5), hh = (float)(c[CmdH] * 0.5);
     for (int i = 0; i < 36; i++) {
         float a0 = (float)((10 * i - turn) * DegToRad);
         float a1 = (float)((10 * (i + 1) - turn) * DegToRad);
-        Corner r0 = {c[1] + sinf(a0) * hw, c[2] - cosf(a0) * hh};
-        Corner r1 = {c[1] + sinf(a1) * hw, c[2] - cosf(a1) * hh};
+        Corner r0 = {c[CmdX] + sinf(a0) * hw, c[CmdY] - cosf(a0) * hh};
+        Corner r1 = {c[CmdX] + sinf(a1) * hw, c[CmdY] - cosf(a1) * hh};
         bool rimB = striped ? i % 2 == 0 : true;
         bool hubB = striped ? rimB : false;
-        Vertex(0, 0, c, hubB, {c[1], c[2]});
+        Vertex(0, 0, c, hubB, {c[CmdX], c[CmdY]});
         Vertex(1, 0, c, rimB, r0);
         Vertex(1, 1, c, rimB, r1);
         TriCount++;
@@ -156,7 +163,7 @@ static void Wedges(VELKSys& sys, const double* c, double turn, bool striped) {
 
 void VELKSys::RenderOval(int base) { Wedges(*this, &DrawR[base], 0, false); }
 
-void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + 18], true); }
+void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + CmdRotation], true); }
 
 // ---- Image kinds ----
 
@@ -164,7 +171,7 @@ void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + 18]
 // hold the whole square the renderer uploads.
 static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
     if (!(s >= 0)) return -1;
-    if (s > 99 && !(screenAllowed && s == 102)) return -1;
+    if (s > GameImageSlots - 1 && !(screenAllowed && s == GrabSlot)) return -1;
     int n = (int)s;
     if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
     size_t need = (size_t)iSize[n] * iSize[n] * 4;
@@ -174,8 +181,8 @@ static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool b
 
 // A frame number outside the slot's frames draws frame 0, and the render list keeps the 0.
 static int CheckedFrame(const VELKSys& sys, double* c, int n) {
-    if (!(c[29] >= 0) || c[29] > sys.iFrames[n] - 1) c[29] = 0;
-    return (int)c[29];
+    if (!(c[CmdFrame] >= 0) || c[CmdFrame] > sys.iFrames[n] - 1) c[CmdFrame] = 0;
+    return (int)c[CmdFrame];
 }
 
 // The texture coordinates of frame f's cell at the four corners of a quad. `upright` gives the
@@ -191,14 +198,14 @@ static TexCorners FrameCell(int n, int f, bool upright) {
 
 static void CentredImage(VELKSys& sys, int base, bool blur) {
     double* c = &DrawR[base];
-    int n = DrawableSlot(sys, c[28], true, blur);
+    int n = DrawableSlot(sys, c[CmdImage], true, blur);
     if (n < 0) return;
     int f = CheckedFrame(sys, c, n);
     int tex = blur ? n + TexBlurOffset : n;
-    double key = blur ? c[28] + TexBlurOffset : c[28];
+    double key = blur ? c[CmdImage] + TexBlurOffset : c[CmdImage];
     UseTexture(tex, key, (blur ? ImageBlur[n] : Image[n]).data(), iSize[n]);
     Corner p[4];
-    BoxCorners(c, (float)(c[3] * sys.iSizeScaled[n]), (float)(c[4] * sys.iSizeScaled[n]), p);
+    BoxCorners(c, (float)(c[CmdW] * sys.iSizeScaled[n]), (float)(c[CmdH] * sys.iSizeScaled[n]), p);
     TwoTriangles(c, p, FrameCell(n, f, true));
     sys.PolyCount += 2;
 }
@@ -209,11 +216,12 @@ void VELKSys::RenderImageBlur(int base) { CentredImage(*this, base, true); }
 
 void VELKSys::RenderQuadImage(int base) {
     double* c = &DrawR[base];
-    int n = DrawableSlot(*this, c[28], false, false);
+    int n = DrawableSlot(*this, c[CmdImage], false, false);
     if (n < 0) return;
     int f = CheckedFrame(*this, c, n);
-    UseTexture(n, c[28], Image[n].data(), iSize[n]);
-    Corner p[4] = {{c[1], c[2]}, {c[3], c[4]}, {c[5], c[6]}, {c[7], c[8]}};
+    UseTexture(n, c[CmdImage], Image[n].data(), iSize[n]);
+    Corner p[4];
+    FreeCorners(c, p);
     TwoTriangles(c, p, FrameCell(n, f, false));
     PolyCount += 2;
 }
@@ -232,11 +240,11 @@ void VELKSys::RenderBuffer() {
 // Moves the clear colour a share of the way to its target; a gap under 2 closes at once.
 // A divisor below 1 would overshoot for ever, so it counts as 1: jump straight there.
 static void EaseClearColour(float* set) {
-    float divisor = set[27];
+    float divisor = set[DsClearEase];
     if (!(divisor >= 1)) divisor = 1;
     for (int i = 0; i < 3; i++) {
-        float& now = set[21 + i];
-        float target = set[24 + i];
+        float& now = set[DsClearNow + i];
+        float target = set[DsClearTarget + i];
         now = now - (now - target) / divisor;
         if (fabsf(now - target) < 2) now = target;
     }
@@ -250,7 +258,7 @@ static void SetBlend(double mode) {
 
 void VELKSys::RenderSys(float overscan) {
     if (!window) return;
-    RenderMode = DrawSet[49] == 1.0f ? GL_LINEAR : GL_NEAREST;
+    RenderMode = DrawSet[DsSmooth] == 1.0f ? GL_LINEAR : GL_NEAREST;
     int w = 0, h = 0;
     glfwGetFramebufferSize(window, &w, &h);
     CanvasWidth = w;
@@ -266,7 +274,8 @@ void VELKSys::RenderSys(float overscan) {
     glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
 
     EaseClearColour(DrawSet);
-    glClearColor(DrawSet[21] / 255.0f, DrawSet[22] / 255.0f, DrawSet[23] / 255.0f, 1.0f);
+    const float* clear = &DrawSet[DsClearNow];
+    glClearColor(clear[0] / 255.0f, clear[1] / 255.0f, clear[2] / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
     SetBlend(BlendAlpha);
@@ -285,7 +294,7 @@ void VELKSys::RenderSys(float overscan) {
     PolyCount = 0;
     for (int i = 0; i < DrawToRT; i++) {
         int base = i * DrawCommandSize;
-        double kind = DrawR[base];
+        double kind = DrawR[base + CmdKind];
         if (!(kind > -1 && kind < KindBlend + 1)) continue;
         switch ((int)kind) {
         case KindRect: RenderRect(base); break;
@@ -300,7 +309,7 @@ void VELKSys::RenderSys(float overscan) {
         case KindBlend:
             if (TexUse != -1) glEnd();
             TexUse = -1;
-            SetBlend(DrawR[base + 1]);
+            SetBlend(DrawR[base + CmdBlendMode]);
             break;
         default: break;
         }

@@ -1,9 +1,10 @@
 // Sound effects: PCM WAV files loaded whole into numbered effect slots and played on the 31
-// effect sources in turn (source 31 is the music's). Also the little-endian RIFF readers that the
-// music stream and the file channel share. Relies on the OpenAL context made at start-up.
+// effect sources in turn (source 31 is the music's). Relies on the OpenAL context made at
+// start-up and on the RIFF readers of reading.cpp, which the music stream shares.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include "backend/BackendState.h"
 
 ALuint ALbuffer[SFXSlots];
@@ -15,98 +16,56 @@ int ALsourcebuffer[AudioSources] = {
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-static char TagRead[5];
-
-// ---- RIFF readers ----
-
-const char* readTag(FILE* f) {
-    memset(TagRead, 0, sizeof TagRead);
-    if (fread(TagRead, 1, 4, f) != 4) TagRead[0] = 0;
-    return TagRead;
-}
-
-int readInt(FILE* f) {
-    unsigned char b[4];
-    if (fread(b, 1, 4, f) != 4) return ReadFailed;
-    return (int)((unsigned)b[0] | (unsigned)b[1] << 8 | (unsigned)b[2] << 16 | (unsigned)b[3] << 24);
-}
-
-int readShort(FILE* f) {
-    unsigned char b[2];
-    if (fread(b, 1, 2, f) != 2) return ReadFailed;
-    return b[0] | b[1] << 8;
-}
-
-long bytesLeft(FILE* f) {
-    long here = ftell(f);
-    if (here < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
-    long end = ftell(f);
-    fseek(f, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
-
-void skipBytes(int n, FILE* f) {
-    if (n <= 0) return;
-    long left = bytesLeft(f);
-    fseek(f, n < left ? n : left, SEEK_CUR);
-}
-
-bool readWavHeader(FILE* f, WavHeader& h) {
-    if (strcmp(readTag(f), "RIFF") != 0) return false;
-    readInt(f);
-    if (strcmp(readTag(f), "WAVE") != 0) return false;
-    if (strcmp(readTag(f), "fmt ") != 0) return false;
-    int size = readInt(f);
-    // Sixteen bytes hold the fields below; a shorter format chunk is not a PCM header.
-    if (size < 16) return false;
-    if (readShort(f) != 1) return false;
-    h.channels = readShort(f);
-    h.rate = readInt(f);
-    readInt(f);
-    readShort(f);
-    h.bits = readShort(f);
-    skipBytes(size - 16 + (size & 1), f);
-    return true;
-}
-
-ALenum wavFormat(int bits, int channels) {
-    int b = bits / 8;
-    if (b == 1 && channels == 1) return AL_FORMAT_MONO8;
-    if (b == 1 && channels == 2) return AL_FORMAT_STEREO8;
-    if (b == 2 && channels == 1) return AL_FORMAT_MONO16;
-    if (b == 2 && channels == 2) return AL_FORMAT_STEREO16;
-    return 0;
-}
-
 // ---- Loading ----
+
+// An effect is a short sound: 64 MB are six minutes of 16-bit stereo at 44,100 Hz. A larger
+// "data" chunk is a broken or hostile file, and is refused before anything is allocated for it.
+constexpr int MaxEffectBytes = 64 << 20;
 
 // Walks the chunks after the format chunk and uploads every "data" chunk into the slot's buffer,
 // so a later one replaces an earlier one. A chunk that claims more than the file still holds
-// ends the walk before anything is allocated for it.
-static void LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
+// ends the walk before anything is allocated for it. Returns "" once a sound is in the buffer,
+// otherwise why there is none.
+static std::string LoadChunks(VELKSys& sys, FILE* f, ALuint buffer, const WavHeader& h) {
+    std::string trouble = "no sound data in the file";
+    bool loaded = false;
     for (;;) {
         // Only the end of the file ends the walk: a tag of zero bytes is a chunk like any other.
         const char* tag = readTag(f);
-        if (feof(f)) return;
+        if (feof(f)) break;
         bool data = strcmp(tag, "data") == 0;
         int size = readInt(f);
-        if (size < 0 || size > bytesLeft(f)) return;
+        if (size < 0 || size > bytesLeft(f)) {
+            if (data) trouble = "the sound data is cut short";
+            break;
+        }
         if (!data) {
             skipBytes(size, f);
             skipBytes(size & 1, f);
             continue;
         }
+        if (size > MaxEffectBytes) {
+            trouble = sys.fstrSys("%i bytes of sound data, more than the %i MB an effect may have",
+                                  size, MaxEffectBytes >> 20);
+            break;
+        }
         unsigned char* body = (unsigned char*)malloc(size > 0 ? size : 1);
-        if (!body) return;
+        if (!body) return "out of memory";
         if ((int)fread(body, 1, size, f) == size) {
             alBufferData(buffer, wavFormat(h.bits, h.channels), body, size, h.rate);
             sys.Debuglog(sys.fstrSys("     Load %i bytes", size));
             ALenum err = alGetError();
-            if (err != AL_NO_ERROR) sys.Debuglog(sys.fstrSys("Post Error %i", err));
+            loaded = err == AL_NO_ERROR;
+            if (!loaded) {
+                sys.Debuglog(sys.fstrSys("Post Error %i", err));
+                trouble = sys.fstrSys("OpenAL takes no sound of %i bits in %i channels", h.bits,
+                                      h.channels);
+            }
         }
         free(body);
         skipBytes(size & 1, f);
     }
+    return loaded ? "" : trouble;
 }
 
 void VELKSys::GetWAV(int n, const char* path) {
@@ -132,14 +91,18 @@ void VELKSys::GetWAV(int n, const char* path) {
     err = alGetError();
     if (err != AL_NO_ERROR) Debuglog(fstrSys("Generate Buffer Error %i", err));
 
-    FILE* f = fopen(path, "rb");
+    const char* reason = nullptr;
+    FILE* f = OpenForReading(path, &reason);
     if (!f) {
         Debuglog("Error Opening Wave");
+        ReportFileFailure("load", path, reason);
         return;
     }
     WavHeader h;
-    if (readWavHeader(f, h)) LoadChunks(*this, f, ALbuffer[n], h);
+    std::string trouble = "not a PCM WAV file";
+    if (readWavHeader(f, h)) trouble = LoadChunks(*this, f, ALbuffer[n], h);
     fclose(f);
+    if (!trouble.empty()) ReportFileFailure("load", path, trouble.c_str());
 }
 
 void VELKSys::ReleaseSoundBuffers() {

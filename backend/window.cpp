@@ -1,7 +1,6 @@
-// Backend start-up, the window and its OpenGL context, the audio device, shut-down, the numbered
-// log and the backend's formatting buffer. Relies on GLFW for the window and OpenAL for sound;
-// the tables it initialises belong to the renderer, images, input and sound files.
-#include <cstdarg>
+// Backend start-up, the window and its OpenGL context, the audio device and shut-down. Relies on
+// GLFW for the window and OpenAL for sound; the tables it initialises belong to the renderer,
+// images, input and sound files, and its messages go through the numbered log of log.cpp.
 #include <cstdio>
 #include <cstring>
 #include "backend/BackendState.h"
@@ -13,8 +12,6 @@ ALCdevice* ALdev = nullptr;
 ALCcontext* ALctx = nullptr;
 ALuint ALsource[AudioSources];
 ALuint MusicBuffer[MusicBuffers];
-int DebugMessages = 0;
-char TempstrSys[1024];
 
 // Static objects of the backend, constructed in this order before the program starts.
 std::string KeyName[KeyNames];
@@ -39,8 +36,8 @@ void VELKSys::SysInit(const char* title) {
     memset(Button, 0, sizeof Button);
     memset(Touch, 0, sizeof Touch);
     memset(Joy, 0, sizeof Joy);
-    for (int n = 0; n < 100; n++) iFrames[n] = -1;
-    iFrames[102] = -1;
+    for (int n = 0; n < GameImageSlots; n++) iFrames[n] = -1;
+    iFrames[GrabSlot] = -1;
 
     isFullscreen = 0;
     SetScreen(256, 128);
@@ -95,6 +92,8 @@ void VELKSys::SetScreen(int w, int h) {
         return;
     }
     glfwMakeContextCurrent(window);
+    // Every context of this program comes from the same driver: asking the first is enough.
+    if (DriverTextureSide == 0) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &DriverTextureSide);
     glViewport(0, 0, CanvasWidth, CanvasHeight);
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_NORMAL);
     glfwSetInputMode(window, GLFW_STICKY_KEYS, GLFW_FALSE);
@@ -123,21 +122,6 @@ void VELKSys::Close() {
     if (window) glfwDestroyWindow(window);
     window = nullptr;
     glfwTerminate();
-}
-
-void VELKSys::Debuglog(const char* text) {
-    DebugMessages++;
-    printf("% 8i> %s\n", DebugMessages, text);
-    fflush(stdout);
-}
-
-char* VELKSys::fstrSys(const char* format, ...) {
-    memset(TempstrSys, 0, sizeof TempstrSys);
-    va_list args;
-    va_start(args, format);
-    vsnprintf(TempstrSys, sizeof TempstrSys, format, args);
-    va_end(args);
-    return TempstrSys;
 }
 
 void VELKSys::Force1920() {}

@@ -23,3 +23,6 @@ extern const char jRand_Txt[257];
 
 // Loads a PNG asset into an image slot, logging "<label> : <name> " first (images.cpp).
 void LoadPicture(VELKCore& core, const char* label, int slot, std::string name, int size);
+
+// The game asks to fill the slot again: a missing picture there will be logged anew (drawing.cpp).
+void ForgetMissingImage(int slot);

@@ -6,14 +6,7 @@
 
 #include <string>
 #include "backend/PlayKeys.h"
-
-// The sixteen rebindable actions that Joy reads, SetKey binds and KeyValue lists.
-enum VirtualButton {
-    BtnUp = 0, BtnRight = 1, BtnDown = 2, BtnLeft = 3,
-    BtnUp2 = 4, BtnRight2 = 5, BtnDown2 = 6, BtnLeft2 = 7,   // the second stick
-    BtnStart = 8, BtnBack = 9, Btn1 = 10, Btn2 = 11, Btn3 = 12, Btn4 = 13,
-    BtnShoulderL = 14, BtnShoulderR = 15
-};
+#include "backend/VirtualButtons.h"
 
 class VELKCore {
 public:

@@ -8,24 +8,26 @@
 
 // ---- The build list ----
 
-// Copies the drawing state, entries 0..15, into slots 10..25 of the command starting at base.
+constexpr int GeometrySlots = CmdY4 - CmdX1 + 1;
+
+// Copies the drawing state's first entries into the state slots of the command at base.
 static void Getdef(int base) {
-    for (int i = 0; i < 16; i++) ASys.Draw[base + 10 + i] = ASys.DrawSet[i];
+    for (int i = 0; i < DsCopied; i++) ASys.Draw[base + CmdState + i] = ASys.DrawSet[i];
 }
 
-// The one way a command enters the build list: kind, geometry slots 1..n, image and frame for the
+// The one way a command enters the build list: kind, n geometry slots, image and frame for the
 // image kinds, then the state copy (a blend command carries none). A full list drops the command
 // rather than write past its end; the result says whether it went in.
 static bool Append(int kind, const double* geometry, int n, int img = 0, int frame = 0) {
     if (ASys.DrawTo < 0 || ASys.DrawTo >= DrawListMax) return false;
     int base = ASys.DrawTo * DrawCommandSize;
     double* c = &ASys.Draw[base];
-    c[0] = kind;
-    for (int i = 0; i < n && i < 8; i++) c[1 + i] = geometry[i];
+    c[CmdKind] = kind;
+    for (int i = 0; i < n && i < GeometrySlots; i++) c[CmdX1 + i] = geometry[i];
     if (kind != KindBlend) {
         if (kind == KindImage || kind == KindQuadImage || kind == KindImageBlur) {
-            c[28] = img;
-            c[29] = frame;
+            c[CmdImage] = img;
+            c[CmdFrame] = frame;
         }
         Getdef(base);
     }
@@ -34,8 +36,8 @@ static bool Append(int kind, const double* geometry, int n, int img = 0, int fra
 }
 
 // The set sizes as multipliers of the extents callers give (the vertical one normally negative).
-static float SizeX() { return ASys.DrawSet[11] * ViewScale; }
-static float SizeY() { return ASys.DrawSet[12] * ViewScale; }
+static float SizeX() { return ASys.DrawSet[DsSizeX] * ViewScale; }
+static float SizeY() { return ASys.DrawSet[DsSizeY] * ViewScale; }
 
 // ---- Colours ----
 
@@ -53,23 +55,23 @@ static const float Palette[10][3] = {
 
 void VELKCore::ResetDraw() {
     SetSize(1);
-    for (int i = 0; i < 8; i++) ASys.DrawSet[i] = 255;
-    ASys.DrawSet[8] = 0;
-    ASys.DrawSet[9] = 0.5f;
+    for (int i = DsAlphaA; i <= DsBlueB; i++) ASys.DrawSet[i] = 255;
+    ASys.DrawSet[DsRotation] = 0;
+    ASys.DrawSet[DsHalfThick] = 0.5f;
 }
 
 void VELKCore::SetSize(float s) { SetSize(s, s); }
 
 void VELKCore::SetSize(float sx, float sy) {
-    ASys.DrawSet[11] = sx / ViewScale;
-    ASys.DrawSet[12] = -sy / ViewScale;
+    ASys.DrawSet[DsSizeX] = sx / ViewScale;
+    ASys.DrawSet[DsSizeY] = -sy / ViewScale;
 }
 
-void VELKCore::SetRot(float deg) { ASys.DrawSet[8] = deg; }
+void VELKCore::SetRot(float deg) { ASys.DrawSet[DsRotation] = deg; }
 
 void VELKCore::SetLineThickness(float t) {
     if (!(t >= 0.05f)) t = 0.05f;
-    ASys.DrawSet[9] = t * 0.5f;
+    ASys.DrawSet[DsHalfThick] = t * 0.5f;
 }
 void VELKCore::Width(float t) { SetLineThickness(t); }
 void VELKCore::Thick(float t) { SetLineThickness(t); }
@@ -77,9 +79,9 @@ void VELKCore::SetLineWidth(float t) { SetLineThickness(t); }
 void VELKCore::SetLineThick(float t) { SetLineThickness(t); }
 
 void VELKCore::SetCol(float r, float g, float b) {
-    ASys.DrawSet[1] = ASys.DrawSet[5] = Channel(r);
-    ASys.DrawSet[2] = ASys.DrawSet[6] = Channel(g);
-    ASys.DrawSet[3] = ASys.DrawSet[7] = Channel(b);
+    ASys.DrawSet[DsRedA] = ASys.DrawSet[DsRedB] = Channel(r);
+    ASys.DrawSet[DsGreenA] = ASys.DrawSet[DsGreenB] = Channel(g);
+    ASys.DrawSet[DsBlueA] = ASys.DrawSet[DsBlueB] = Channel(b);
 }
 
 void VELKCore::SetCol(float r, float g, float b, float a) {
@@ -89,17 +91,17 @@ void VELKCore::SetCol(float r, float g, float b, float a) {
 
 void VELKCore::SetGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2, float a2) {
     // The first colour is the top one, which the renderer takes from colour B.
-    ASys.DrawSet[4] = Channel(a1 * 255);
-    ASys.DrawSet[5] = Channel(r1);
-    ASys.DrawSet[6] = Channel(g1);
-    ASys.DrawSet[7] = Channel(b1);
-    ASys.DrawSet[0] = Channel(a2 * 255);
-    ASys.DrawSet[1] = Channel(r2);
-    ASys.DrawSet[2] = Channel(g2);
-    ASys.DrawSet[3] = Channel(b2);
+    ASys.DrawSet[DsAlphaB] = Channel(a1 * 255);
+    ASys.DrawSet[DsRedB] = Channel(r1);
+    ASys.DrawSet[DsGreenB] = Channel(g1);
+    ASys.DrawSet[DsBlueB] = Channel(b1);
+    ASys.DrawSet[DsAlphaA] = Channel(a2 * 255);
+    ASys.DrawSet[DsRedA] = Channel(r2);
+    ASys.DrawSet[DsGreenA] = Channel(g2);
+    ASys.DrawSet[DsBlueA] = Channel(b2);
 }
 
-void VELKCore::Alpha(float a) { ASys.DrawSet[0] = ASys.DrawSet[4] = Channel(a * 255); }
+void VELKCore::Alpha(float a) { ASys.DrawSet[DsAlphaA] = ASys.DrawSet[DsAlphaB] = Channel(a * 255); }
 void VELKCore::SetAlpha(float a) { Alpha(a); }
 
 void VELKCore::Ink(int n) {
@@ -139,27 +141,30 @@ void VELKCore::HSV2RGB(double h, double s, double v) {
 
 void VELKCore::CLS(float r, float g, float b) {
     float c[3] = {Channel(r), Channel(g), Channel(b)};
-    for (int k = 0; k < 3; k++) ASys.DrawSet[21 + k] = ASys.DrawSet[24 + k] = c[k];
-    ASys.DrawSet[27] = 1;
+    for (int k = 0; k < 3; k++) ASys.DrawSet[DsClearNow + k] = ASys.DrawSet[DsClearTarget + k] = c[k];
+    ASys.DrawSet[DsClearEase] = 1;
 }
 void VELKCore::SetCLS(float r, float g, float b) { CLS(r, g, b); }
 
 void VELKCore::FadeCLS(float r, float g, float b, float d) {
-    ASys.DrawSet[24] = Channel(r);
-    ASys.DrawSet[25] = Channel(g);
-    ASys.DrawSet[26] = Channel(b);
+    float* target = &ASys.DrawSet[DsClearTarget];
+    target[0] = Channel(r);
+    target[1] = Channel(g);
+    target[2] = Channel(b);
     // Each render moves the colour by gap / d: below 1 it would overshoot the target, at 0 divide
     // by zero, so anything under 1 jumps at once.
-    ASys.DrawSet[27] = d >= 1 ? d : 1;
+    ASys.DrawSet[DsClearEase] = d >= 1 ? d : 1;
 }
 
 void VELKCore::SetCLSRot(float angle, float lo, float hi) {
     lo = Channel(lo);
     hi = Channel(hi);
     float d = hi - lo;
-    for (int k = 0; k < 3; k++)
-        ASys.DrawSet[21 + k] = ASys.DrawSet[24 + k] = Channel(Sin(angle + 120 * k) * d + (lo + d));
-    ASys.DrawSet[27] = 1;
+    for (int k = 0; k < 3; k++) {
+        float c = Channel(Sin(angle + 120 * k) * d + (lo + d));
+        ASys.DrawSet[DsClearNow + k] = ASys.DrawSet[DsClearTarget + k] = c;
+    }
+    ASys.DrawSet[DsClearEase] = 1;
 }
 
 // ---- Blend mode and smoothing ----
@@ -170,7 +175,7 @@ void VELKCore::SetBlend(int m) {
     if (Append(KindBlend, &mode, 1)) ASys.CurBlend = m;
 }
 
-void VELKCore::Smooth(int n) { ASys.DrawSet[49] = (float)n; }
+void VELKCore::Smooth(int n) { ASys.DrawSet[DsSmooth] = (float)n; }
 void VELKCore::SetSmooth(int n) { Smooth(n); }
 
 // ---- Shapes ----
@@ -214,7 +219,7 @@ void VELKCore::FullTri(float x1, float y1, float x2, float y2, float x3, float y
 
 // Corners at the rotation + 0, 120 and 240 degrees, w and h being their distances from the centre.
 void VELKCore::Tri(float x, float y, float w, float h) {
-    float cx = x - rw2, cy = y - rh2, sx = SizeX(), sy = SizeY(), rot = ASys.DrawSet[8];
+    float cx = x - rw2, cy = y - rh2, sx = SizeX(), sy = SizeY(), rot = ASys.DrawSet[DsRotation];
     double g[6];
     for (int k = 0; k < 3; k++) {
         float a = rot + 120 * k;
@@ -227,7 +232,7 @@ void VELKCore::Tri(float x, float y, float w, float h) {
 // The Tri triangle with its centre first pushed away from the first corner by a share f of the
 // height, so the shape sits balanced in a button.
 void VELKCore::Tri_Fix(float x, float y, float w, float h, float f) {
-    float rot = ASys.DrawSet[8];
+    float rot = ASys.DrawSet[DsRotation];
     float d = (Cos(60) - Cos(0)) * SizeY() * h * f;
     Tri(x + Sin(rot + 180) * d, y - Cos(rot + 180) * d, w, h);
 }
@@ -235,7 +240,7 @@ void VELKCore::Tri_Fix(float x, float y, float w, float h, float f) {
 // A band of the line thickness from one point to the other, whatever the size and rotation.
 void VELKCore::Line(float x1, float y1, float x2, float y2) {
     float a = (float)(std::atan2((double)(x2 - x1), (double)(y1 - y2)) / 0.017453);
-    float t = ASys.DrawSet[9];
+    float t = ASys.DrawSet[DsHalfThick];
     float ax = Sin(a + 90) * t, ay = -Cos(a + 90) * t;
     float bx = Sin(a - 90) * t, by = -Cos(a - 90) * t;
     Quad(x1 + ax, y1 + ay, x2 + ax, y2 + ay, x2 + bx, y2 + by, x1 + bx, y1 + by);
@@ -243,19 +248,35 @@ void VELKCore::Line(float x1, float y1, float x2, float y2) {
 
 // ---- Images ----
 
-// Whether slot img holds a picture. A slot outside the table or an empty one is logged on every
-// call, and the caller then draws nothing.
+// Slots whose missing picture has been logged since the game last asked to fill them: a missing
+// image drawn every frame says so once, not sixty times a second.
+static bool MissingLogged[ImageSlots];
+
+void ForgetMissingImage(int slot) {
+    if (slot >= 0 && slot < ImageSlots) MissingLogged[slot] = false;
+}
+
+// Logs the text for a missing picture in slot img, once until the slot is filled again; a
+// number outside the table names no slot to remember, and is logged every time.
+static void LogMissing(VELKCore& core, int img, const char* text) {
+    bool inTable = img >= 0 && img < ImageSlots;
+    if (inTable && MissingLogged[img]) return;
+    if (inTable) MissingLogged[img] = true;
+    core.Debuglog(text);
+}
+
+// Whether slot img holds a picture; when it does not, the caller draws nothing.
 static bool ImageReady(VELKCore& core, int img) {
     if (img >= 0 && img < ImageSlots && ASys.iFrames[img] >= 0) return true;
-    core.Debuglog(core.fstr("Missing Image %i", img));
+    LogMissing(core, img, core.fstr("Missing Image %i", img));
     return false;
 }
 
 // A centred image command: the stored sizes turned into the image renderer's size factors.
 static void AppendImage(VELKCore& core, int kind, int img, float x, float y, int frame) {
     if (!ImageReady(core, img)) return;
-    double g[4] = {x - rw2, y - rh2, ASys.DrawSet[11] * ASys.ImageScale,
-                   ASys.DrawSet[12] * ASys.ImageScale};
+    double g[4] = {x - rw2, y - rh2, ASys.DrawSet[DsSizeX] * ASys.ImageScale,
+                   ASys.DrawSet[DsSizeY] * ASys.ImageScale};
     Append(kind, g, 4, img, frame);
 }
 
@@ -279,10 +300,10 @@ void VELKCore::QuadImg(int img, float x1, float y1, float x2, float y2, float x3
 // The grabbed screen, centred. Its draw factor already maps texture pixels to the framebuffer,
 // so the stored sizes go in as they are.
 void VELKCore::DrawBuffer() {
-    if (ASys.iFrames[102] < 0) {
-        Debuglog("Previous Buffer Missing");
+    if (ASys.iFrames[GrabSlot] < 0) {
+        LogMissing(*this, GrabSlot, "Previous Buffer Missing");
         return;
     }
-    double g[4] = {0, 0, ASys.DrawSet[11], ASys.DrawSet[12]};
-    Append(KindImage, g, 4, 102, 0);
+    double g[4] = {0, 0, ASys.DrawSet[DsSizeX], ASys.DrawSet[DsSizeY]};
+    Append(KindImage, g, 4, GrabSlot, 0);
 }

@@ -21,6 +21,7 @@ void LoadPicture(VELKCore& core, const char* label, int slot, std::string name, 
     const char* format = HasPngExtension(name) ? "%s/Data/%i/%s" : "%s/Data/%i/%s.png";
     const char* path = core.fstr(format, core.home, core.GameNum, name.c_str());
     // A negative size is no frame size at all: the loader refuses 0.
+    ForgetMissingImage(slot);
     ASys.GetPNG(slot, path, size > 0 ? (unsigned)size : 0u);
 }
 
@@ -28,7 +29,10 @@ void VELKCore::TakeScreenshot() { ASys.Screenshot(); }
 
 // ---- Software image buffers ----
 
-void VELKCore::CreateBuffer(int n, int size) { ASys.Buffer_Create(n, size); }
+void VELKCore::CreateBuffer(int n, int size) {
+    ForgetMissingImage(n);
+    ASys.Buffer_Create(n, size);
+}
 
 void VELKCore::BufferCLS(int n) { ASys.Buffer_Fill(n, 0, 0, 0, 0); }
 
@@ -36,16 +40,19 @@ void VELKCore::BufferFill(int n, int r, int g, int b, int a) { ASys.Buffer_Fill(
 
 void VELKCore::BufferLine(int n, float x1, float y1, float x2, float y2) {
     const float* set = ASys.DrawSet;
-    ASys.Buffer_Line(n, x1, y1, x2, y2, set[1], set[2], set[3], set[0]);
+    ASys.Buffer_Line(n, x1, y1, x2, y2, set[DsRedA], set[DsGreenA], set[DsBlueA], set[DsAlphaA]);
 }
 
 void VELKCore::BufferPlot(int n, float x, float y) {
     const float* set = ASys.DrawSet;
-    ASys.Buffer_Plot(n, x, y, set[1], set[2], set[3], set[0]);
+    ASys.Buffer_Plot(n, x, y, set[DsRedA], set[DsGreenA], set[DsBlueA], set[DsAlphaA]);
 }
 
 void VELKCore::BufferTile(int dst, int src, float x, float y, int frame) {
     ASys.Buffer_Tile(dst, src, x, y, frame);
 }
 
-void VELKCore::CopyBuffer() { ASys.GrabBuffer(); }
+void VELKCore::CopyBuffer() {
+    ForgetMissingImage(GrabSlot);
+    ASys.GrabBuffer();
+}

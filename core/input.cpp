@@ -4,13 +4,8 @@
 #include "core/VELKCore.h"
 #include "core/CoreState.h"
 
-constexpr int PadButtons = 50;   // button numbers a pad row has room for
+constexpr int PadButtons = PadFirstAxis;   // button numbers a pad row has room for
 constexpr int PadAxes = 45;      // axis numbers the poll fills; above them lie the pad's flags
-
-// A pad counts only while it is connected and has been seen at rest.
-static bool PadCounts(int p) { return ASys.Joy[p][98] == 1.0f && ASys.Joy[p][99] == 1.0f; }
-
-static bool ValidPad(int p) { return p >= 0 && p < Pads; }
 
 static bool ValidSlot(int i) { return i >= 0 && i < PointerSlots; }
 
@@ -25,7 +20,8 @@ static bool PadHolds(int p, int k) {
     case PlayKeyLeft: return pad[13] > 0.5f || pad[50] < -0.5f;
     case PlayKeyRight: return pad[11] > 0.5f || pad[50] > 0.5f;
     case PlayKeyDown: return pad[12] > 0.5f || pad[51] > 0.5f;
-    case 10: case 11: case 12: case 13: case 14: case 15: return pad[k - 10] > 0.5f;
+    case PlayKeyAction: case PlayKeyAction + 1: case PlayKeyAction + 2: case PlayKeyAction + 3:
+    case PlayKeyAction + 4: case PlayKeyAction + 5: return pad[k - PlayKeyAction] > 0.5f;
     case PlayKeyEnter: return pad[7] > 0.5f;
     case PlayKeyEscape: return pad[6] > 0.5f;
     default: return false;
@@ -37,7 +33,7 @@ int VELKCore::PlayKey(int k) {
     int r = ASys.Button[k];
     if (MixJoy != 1 || k > 99) return r;
     for (int p = 0; p < Pads; p++)
-        if (PadCounts(p) && PadHolds(p, k)) r = 1;
+        if (ASys.PadCounts(p) && PadHolds(p, k)) r = 1;
     return r;
 }
 
@@ -45,14 +41,14 @@ int VELKCore::PlayKeyAll(int k) { return PlayKey(k); }
 
 // ---- Virtual buttons ----
 
-float VELKCore::Joy(int n) { return n >= 0 && n < 128 ? ASys.Keyv[n] : 0.0f; }
+float VELKCore::Joy(int n) { return n >= 0 && n < ButtonValues ? ASys.Keyv[n] : 0.0f; }
 
 void VELKCore::SetKey(int button, int code) {
     if (button >= 0 && button < VirtualButtons) ASys.DefineKey(button, code);
 }
 
 int VELKCore::KeyValue(int button, int row) {
-    if (button < 0 || button >= VirtualButtons || row < 0 || row >= 64) return 0;
+    if (button < 0 || button >= VirtualButtons || row < 0 || row >= BindingRows) return 0;
     return ASys.redef[row][button];
 }
 
@@ -69,7 +65,7 @@ std::string VELKCore::KeyName(int code) { return ASys.ButtonName(code); }
 static float StickSum(int axis) {
     float sum = 0.0f;
     for (int p = 0; p < Pads; p++)
-        if (PadCounts(p)) sum += ASys.Joy[p][50 + axis];
+        if (ASys.PadCounts(p)) sum += ASys.Joy[p][PadFirstAxis + axis];
     return sum;
 }
 
@@ -80,15 +76,15 @@ float VELKCore::StickY() { return StickSum(1); }
 int VELKCore::JoyDown(int n) { return JoyDown(n, 0); }
 
 int VELKCore::JoyDown(int n, int pad) {
-    if (n < 0 || n >= PadButtons || !ValidPad(pad) || !PadCounts(pad)) return 0;
+    if (n < 0 || n >= PadButtons || !ASys.PadCounts(pad)) return 0;
     return ASys.Joy[pad][n] > 0.5f ? 1 : 0;
 }
 
 float VELKCore::JoyAxis(int n) { return JoyAxis(n, 0); }
 
 float VELKCore::JoyAxis(int n, int pad) {
-    if (n < 0 || n >= PadAxes || !ValidPad(pad) || !PadCounts(pad)) return 0.0f;
-    return ASys.Joy[pad][50 + n];
+    if (n < 0 || n >= PadAxes || !ASys.PadCounts(pad)) return 0.0f;
+    return ASys.Joy[pad][PadFirstAxis + n];
 }
 
 // ---- Pointers ----
@@ -159,8 +155,8 @@ void VELKCore::BumpCursor() { ASys.BumpCursorSys(); }
 // An image that answers while a pointer lying on it is down. Only the first slot on the image
 // is asked, and the image is drawn whether or not it is hit.
 int VELKCore::Button(int img, float x, float y, int frame) {
-    if (img < 0 || img > 99) return 0;
-    float side = (float)ASys.iFramesSquare[img] * (ASys.DrawSet[11] * ViewScale);
+    if (img < 0 || img >= GameImageSlots) return 0;
+    float side = (float)ASys.iFramesSquare[img] * (ASys.DrawSet[DsSizeX] * ViewScale);
     DrawImg(img, x, y, frame);
     int hit = MouseIn(x - side / 2, y - side / 2, side, side);
     if (hit == 0 || ASys.Touch[hit - 1][5] == 0.0f) return 0;

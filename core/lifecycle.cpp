@@ -1,6 +1,7 @@
 // Start and end of the framework, the millisecond clock, the update and render rate counters,
 // the per-update input poll with the framework keys, the hand-over of the draw list and the
 // virtual canvas worked out after every render. Time comes from the ClockSource in Clock.h.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -50,6 +51,9 @@ int VELKCore::GetNum() { return GameNum; }
 // ---- Start and end ----
 
 void VELKCore::Begin(int num, std::string title) {
+    // The log goes to standard output, which may be a pipe whose reader goes away (the game
+    // piped into head, say): that must cost the log, never the game.
+    signal(SIGPIPE, SIG_IGN);
     printf("\n-=-=-=-=-=-=-=-=-\n");
     printf("VELK Framework v0.95\n");
     fflush(stdout);

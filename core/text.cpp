@@ -13,7 +13,7 @@ static int FrameOf(char c) { return (signed char)c - 32; }
 static bool HasWidth(int frame) { return frame >= 0 && frame < FontWidths; }
 
 // The size factor of text: the horizontal size set through SetSize.
-static float TextSize() { return ASys.DrawSet[11] * ViewScale; }
+static float TextSize() { return ASys.DrawSet[DsSizeX] * ViewScale; }
 
 // The width of a text up to its first zero character.
 static float WidthOf(const char* s, float z) {
@@ -55,7 +55,7 @@ void VELKCore::Text(float x, float y, std::string s, float align) { Text(x, y, s
 // writing direction, which turns with the rotation).
 void VELKCore::Text(float x, float y, std::string s, float align, float extra) {
     (void)extra;
-    float z = TextSize(), r = ASys.DrawSet[8];
+    float z = TextSize(), r = ASys.DrawSet[DsRotation];
     float half = WidthOf(s.c_str(), z) * 0.5f;
     float dx = Sin(r + 90), dy = -Cos(r + 90);
     float px = x + Sin(r - 90) * half * align;
@@ -79,7 +79,7 @@ void VELKCore::Text(float x, float y, char c, float align) { Text(x, y, c, align
 
 void VELKCore::Text(float x, float y, char c, float align, float extra) {
     (void)extra;
-    float z = TextSize(), r = ASys.DrawSet[8];
+    float z = TextSize(), r = ASys.DrawSet[DsRotation];
     int frame = FrameOf(c);
     float w = HasWidth(frame) ? fontw[frame] - 0.5f : 0;
     x += Sin(r - 90) * w * align;

@@ -3,7 +3,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(build-essential cmake pkg-config libglfw3-dev libgl-dev libgl1-mesa-dri libopenal-dev
-          libopenal1 libstb-dev liblodepng-dev libvorbis-dev libgtest-dev xvfb xauth xdotool
+          libopenal1 liblodepng-dev libvorbis-dev libgtest-dev xvfb xauth xdotool
           libx11-dev imagemagick clang libclang-rt-14-dev)
 
 install_packages() {

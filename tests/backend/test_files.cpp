@@ -2,6 +2,7 @@
 // failed opens and their lines; one file at a time; lines in pieces and the end of the file;
 // a written file that reaches its place only whole, and the copy.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
@@ -100,6 +101,7 @@ TEST_F(FileChannel, NothingOpen) {
 
 TEST_F(FileChannel, FailedOpensSaySoAndLeaveNothingOpen) {
     fs::create_directory("files/folder");
+    mkfifo("files/fifo", 0644);
     struct Case {
         const char* name;
         bool write;
@@ -110,6 +112,8 @@ TEST_F(FileChannel, FailedOpensSaySoAndLeaveNothingOpen) {
         {"missing folder", true, "files/none/out.bin", "Error Writing File\n"},
         {"null path", true, nullptr, "Error Writing File\n"},
         {"empty path", false, "", "Error Reading File\n"},
+        {"a FIFO, never waited on", false, "files/fifo", "Error Reading File\n"},
+        {"a folder", false, "files/folder", "Error Reading File\n"},
     };
     for (auto& c : cases) {
         ASSERT_TRUE(Backend.WriteFile_Sys("files/open.bin"));

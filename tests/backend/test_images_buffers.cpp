@@ -40,10 +40,10 @@ TEST_F(Buffers, CreateMakesABlankSquareInTheGamesSlotsOnly) {
     EXPECT_EQ(ImageBlur[5].size(), 64u * 64 * 4);
     EXPECT_TRUE(Painted(5).empty());
 
-    // Slot 100 is the screenshot's scratch array; 101..104 and the rest are not buffers either.
+    // Slots 101..104 and the rest are not buffers; a side no texture can have is refused too.
     struct Case {
         int n, s;
-    } refused[] = {{100, 64}, {101, 64}, {102, 64}, {-1, 64}, {105, 64}, {6, 0}, {6, -8}, {6, 5000}};
+    } refused[] = {{101, 64}, {102, 64}, {-1, 64}, {105, 64}, {6, 0}, {6, -8}, {6, 20000}};
     for (auto& c : refused) {
         int frames = c.n >= 0 && c.n < ImageSlots ? ASys.iFrames[c.n] : 0;
         size_t bytes = c.n >= 0 && c.n < ImageSlots ? Image[c.n].size() : 0;
@@ -83,7 +83,8 @@ TEST_F(Buffers, FillAndPlotClampAndStayInside) {
         EXPECT_TRUE(Same(PixelOf(Image[5], 64, c.px, c.py), Ink));
     }
 
-    // Slot 100 holds the last screenshot: painting leaves it alone.
+    // A screenshot gives slot 100 another shape: painting by a buffer's old side leaves it alone.
+    ASys.Buffer_Create(100, 64);
     Image[100].assign(16, 42);
     ASys.Buffer_Fill(100, 1, 2, 3, 4);
     ASys.Buffer_Plot(100, 0, 0, 1, 2, 3, 4);
@@ -167,11 +168,27 @@ TEST_F(Buffers, TileCopiesTheOpaquePixelsOfOneFrame) {
     ASys.Buffer_Tile(5, 21, 0, 0, 0);
     EXPECT_EQ(Painted(5).size(), 12u * 12);
 
-    // Neither end may be a slot outside the game's own.
+    // Neither end may be a slot outside the table or one without a square of pixels.
     ASys.Buffer_Create(5, 64);
-    for (int other : {100, 101, 102, -1, 105}) {
+    for (int other : {101, 103, -1, 105}) {
         ASys.Buffer_Tile(5, other, 0, 0, 0);
         ASys.Buffer_Tile(other, 20, 0, 0, 0);
     }
     EXPECT_TRUE(Painted(5).empty());
+}
+
+// The screenshot's slot takes a buffer, and the grabbed screen can be painted like any picture.
+TEST_F(Buffers, ScreenshotAndGrabSlotsCanBePainted) {
+    ASys.Buffer_Create(100, 16);
+    EXPECT_EQ(ASys.iFrames[100], 1);
+    EXPECT_EQ(iSize[100], 16);
+    ASys.Buffer_Plot(100, 3, 4, 9, 8, 7, 200);
+    EXPECT_EQ(Painted(100), (std::set<std::pair<int, int>>{{3, 4}}));
+
+    ASys.GrabBuffer();
+    ASSERT_GT(iSize[102], 0);
+    ASys.Buffer_Fill(102, 1, 2, 3, 4);
+    EXPECT_TRUE(Same(PixelOf(Image[102], iSize[102], 0, 0), {1, 2, 3, 4}));
+    ASys.Buffer_Plot(102, 5, 6, 9, 8, 7, 200);
+    EXPECT_TRUE(Same(PixelOf(Image[102], iSize[102], 5, 6), Ink));
 }

@@ -85,7 +85,7 @@ TEST_F(Png, FailedLoadsLeaveTheSlotEmpty) {
     struct Case {
         const char* path;
         unsigned s;
-    } cases[] = {{"missing.png", 16}, {"notapng.png", 16}, {"good.png", 0}, {"good.png", 5000}};
+    } cases[] = {{"missing.png", 16}, {"notapng.png", 16}, {"good.png", 0}, {"good.png", 9000}};
     for (auto& c : cases) {
         ASys.GetPNG(9, "good.png", 16);
         ASSERT_EQ(ASys.iFrames[9], 1);

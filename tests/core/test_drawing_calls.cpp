@@ -106,21 +106,29 @@ TEST_F(DrawingTest, CommandsKeepTheStateOfTheirCall) {
 }
 
 TEST_F(DrawingTest, ImagesThatAreNotThereAppendNothingAndAreLogged) {
+    // Drawn twice: a slot of the table is logged once until it is filled again, a number outside
+    // the table names no slot and is logged every time.
     struct Case {
         const char* name;
         void (*call)(VELKCore&);
         const char* log;
+        int times;
     };
     const Case cases[] = {
-        {"empty slot", [](VELKCore& g) { g.DrawImg(5, 0, 0); }, "Missing Image 5"},
-        {"slot -1", [](VELKCore& g) { g.DrawImg(-1, 0, 0, 2); }, "Missing Image -1"},
-        {"slot 105", [](VELKCore& g) { g.DrawImg(105, 0, 0); }, "Missing Image 105"},
-        {"huge slot", [](VELKCore& g) { g.DrawImg(1000000, 0, 0); }, "Missing Image 1000000"},
-        {"blur, empty slot", [](VELKCore& g) { g.DrawBlur(7, 0, 0); }, "Missing Image 7"},
-        {"blur, slot -3", [](VELKCore& g) { g.DrawBlur(-3, 0, 0, 1); }, "Missing Image -3"},
-        {"quad, slot 200", [](VELKCore& g) { g.QuadImg(200, 0, 0, 1, 0, 1, 1, 0, 1, 0); }, "Missing Image 200"},
-        {"no grabbed screen", [](VELKCore& g) { ASys.iFrames[102] = -1; g.DrawBuffer(); }, "Previous Buffer Missing"},
+        {"empty slot", [](VELKCore& g) { g.DrawImg(5, 0, 0); }, "Missing Image 5", 1},
+        {"slot -1", [](VELKCore& g) { g.DrawImg(-1, 0, 0, 2); }, "Missing Image -1", 2},
+        {"slot 105", [](VELKCore& g) { g.DrawImg(105, 0, 0); }, "Missing Image 105", 2},
+        {"huge slot", [](VELKCore& g) { g.DrawImg(1000000, 0, 0); }, "Missing Image 1000000", 2},
+        {"blur, empty slot", [](VELKCore& g) { g.DrawBlur(7, 0, 0); }, "Missing Image 7", 1},
+        {"blur, slot -3", [](VELKCore& g) { g.DrawBlur(-3, 0, 0, 1); }, "Missing Image -3", 2},
+        {"quad, slot 200", [](VELKCore& g) { g.QuadImg(200, 0, 0, 1, 0, 1, 1, 0, 1, 0); }, "Missing Image 200",
+         2},
+        {"no grabbed screen", [](VELKCore& g) { ASys.iFrames[102] = -1; g.DrawBuffer(); },
+         "Previous Buffer Missing", 1},
     };
+    G().LoadImg(5, "no such picture", 32);
+    G().LoadImg(7, "no such picture", 32);
+    G().CopyBuffer();
     for (auto& c : cases) {
         Reset();
         testing::internal::CaptureStdout();
@@ -129,9 +137,9 @@ TEST_F(DrawingTest, ImagesThatAreNotThereAppendNothingAndAreLogged) {
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(ASys.DrawTo, 0) << c.name;
         std::string line = std::string("> ") + c.log + "\n";
-        size_t at = out.find(line);
-        ASSERT_NE(at, std::string::npos) << c.name << ": " << out;
-        EXPECT_NE(out.find(line, at + 1), std::string::npos) << c.name << ": logged on every call";
+        int times = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) times++;
+        EXPECT_EQ(times, c.times) << c.name << ": " << out;
     }
 
     // Slots 100, 101, 103 and 104 hold no picture but are not empty: the renderer passes them by.

@@ -135,28 +135,31 @@ TEST_F(DrawingTest, FontSlot) {
     G().SetFont(7);
     EXPECT_EQ(ASys.FontImage, 7);
 
+    // A missing font is logged once until its slot is loaded again; a number outside the table
+    // names no slot and is logged for every character.
     struct Case {
         const char* name;
         int font;
         const char* log;
+        int times;
     };
     const Case cases[] = {
-        {"no font loaded", 0, "> Missing Image 0\n"},
-        {"empty slot", 51, "> Missing Image 51\n"},
-        {"slot outside the table", 300, "> Missing Image 300\n"},
+        {"no font loaded", 0, "> Missing Image 0\n", 1},
+        {"empty slot", 51, "> Missing Image 51\n", 1},
+        {"slot outside the table", 300, "> Missing Image 300\n", 2},
     };
     for (auto& c : cases) {
         Reset();
-        ASys.iFrames[0] = -1;
-        ASys.iFrames[51] = -1;
+        G().LoadImg(0, "no such picture", 32);
+        G().LoadImg(51, "no such picture", 32);
         G().SetFont(c.font);
         testing::internal::CaptureStdout();
         G().Text(10, 10, "ab", 0);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(ASys.DrawTo, 0) << c.name;
-        size_t first = out.find(c.log);
-        ASSERT_NE(first, std::string::npos) << c.name << ": " << out;
-        EXPECT_NE(out.find(c.log, first + 1), std::string::npos) << c.name << ": once per character";
+        int times = 0;
+        for (size_t at = out.find(c.log); at != std::string::npos; at = out.find(c.log, at + 1)) times++;
+        EXPECT_EQ(times, c.times) << c.name << ": " << out;
     }
 }
 

@@ -81,3 +81,29 @@ log_line() {
 pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,$2}.g)] %[fx:int(255*u.p{$1,$2}.b)]" info:; }
 
 expect_in_log() { grep -qF -- "$1" "$LOG" || fail "missing in the log: $1"; }
+
+# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
+# short press on a busy machine, and a press that begins and ends between two polls is never
+# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
+# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
+# second writes two files: the later is kept.
+shot() {
+    rm -f Screenshot_552_*.png
+    xdotool keydown F10
+    for _ in $(seq 40); do
+        ls Screenshot_552_*.png >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool keyup F10
+    local last=-1 same=0 n f
+    for _ in $(seq 100); do
+        n=$(grep -c "Saving Image" "$LOG")
+        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
+        if [ "$same" -ge 3 ]; then
+            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
+            return
+        fi
+        sleep 0.1
+    done
+}

@@ -1,11 +1,10 @@
 // The generated sounds in the build's data folder: every effect is a PCM WAV the game's reader
 // takes (RIFF, the format chunk right after "WAVE", 8 or 16 bits, mono or stereo), short, at a
-// sensible level, starting and ending at silence; the music decodes with stb_vorbis, lasts at
+// sensible level, starting and ending at silence; the music decodes with libvorbisfile, lasts at
 // least 30 seconds and runs from its end into its start without a jump.
 #include <gtest/gtest.h>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstdio>
@@ -97,18 +96,19 @@ TEST(AssetAudio, EffectsArePcmWavsTheGameReads) {
 }
 
 TEST(AssetAudio, MusicDecodesLongAndLoopsWithoutAJump) {
-    int error = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(VELK_TEST_DATA "/audio/pages.ogg", &error, nullptr);
-    ASSERT_NE(v, nullptr) << "stb_vorbis error " << error;
-    stb_vorbis_info info = stb_vorbis_get_info(v);
-    EXPECT_EQ(info.channels, 2);
-    EXPECT_EQ(info.sample_rate, 44100u);
+    OggVorbis_File v;
+    int error = ov_fopen(VELK_TEST_DATA "/audio/pages.ogg", &v);
+    ASSERT_EQ(error, 0) << "libvorbisfile error " << error;
+    vorbis_info* info = ov_info(&v, -1);
+    EXPECT_EQ(info->channels, 2);
+    EXPECT_EQ(info->rate, 44100);
     std::vector<short> all;
     short block[16384];
-    int n;
-    while ((n = stb_vorbis_get_samples_short_interleaved(v, info.channels, block, 16384)) > 0)
-        all.insert(all.end(), block, block + n * info.channels);
-    stb_vorbis_close(v);
+    long n;
+    int part = 0;
+    while ((n = ov_read(&v, (char*)block, sizeof block, 0, 2, 1, &part)) > 0)
+        all.insert(all.end(), block, block + n / 2);
+    ov_clear(&v);
     size_t frames = all.size() / 2;
     EXPECT_GE(frames, 30u * 44100u);
     ASSERT_GT(frames, 2u);

@@ -56,31 +56,31 @@ inline double* AddCommand(double kind) {
     double* c = &ASys.Draw[ASys.DrawTo * DrawCommandSize];
     ASys.DrawTo++;
     memset(c, 0, sizeof(double) * DrawCommandSize);
-    c[0] = kind;
-    for (int i = 10; i < 18; i++) c[i] = 255;
+    c[CmdKind] = kind;
+    for (int i = CmdAlphaA; i <= CmdBlueB; i++) c[i] = 255;
     return c;
 }
 
 inline void ColourA(double* c, RGBA k) {
-    c[10] = k.a;
-    c[11] = k.r;
-    c[12] = k.g;
-    c[13] = k.b;
+    c[CmdAlphaA] = k.a;
+    c[CmdRedA] = k.r;
+    c[CmdGreenA] = k.g;
+    c[CmdBlueA] = k.b;
 }
 
 inline void ColourB(double* c, RGBA k) {
-    c[14] = k.a;
-    c[15] = k.r;
-    c[16] = k.g;
-    c[17] = k.b;
+    c[CmdAlphaB] = k.a;
+    c[CmdRedB] = k.r;
+    c[CmdGreenB] = k.g;
+    c[CmdBlueB] = k.b;
 }
 
 inline double* AddRect(double x, double y, double w, double h, RGBA a, RGBA b) {
     double* c = AddCommand(KindRect);
-    c[1] = x;
-    c[2] = y;
-    c[3] = w;
-    c[4] = h;
+    c[CmdX] = x;
+    c[CmdY] = y;
+    c[CmdW] = w;
+    c[CmdH] = h;
     ColourA(c, a);
     ColourB(c, b);
     return c;
@@ -89,26 +89,26 @@ inline double* AddRect(double x, double y, double w, double h, RGBA a, RGBA b) {
 // An image command at size 1 (size factor 400 on an 800-unit canvas).
 inline double* AddImage(double kind, double slot, int frame, double x, double y) {
     double* c = AddCommand(kind);
-    c[1] = x;
-    c[2] = y;
-    c[3] = 400;
-    c[4] = -400;
-    c[28] = slot;
-    c[29] = frame;
+    c[CmdX] = x;
+    c[CmdY] = y;
+    c[CmdW] = 400;
+    c[CmdH] = -400;
+    c[CmdImage] = slot;
+    c[CmdFrame] = frame;
     return c;
 }
 
 inline void AddBlend(double mode) {
     double* c = &ASys.Draw[ASys.DrawTo * DrawCommandSize];
     ASys.DrawTo++;
-    c[0] = KindBlend;
-    c[1] = mode;
+    c[CmdKind] = KindBlend;
+    c[CmdBlendMode] = mode;
 }
 
 // Clear colour now and target, with a divisor that jumps at once.
 inline void SetClear(float r, float g, float b) {
-    float set[7] = {r, g, b, r, g, b, 1};
-    memcpy(&ASys.DrawSet[21], set, sizeof set);
+    float set[7] = {r, g, b, r, g, b, 1};   // now, target, divisor
+    memcpy(&ASys.DrawSet[DsClearNow], set, sizeof set);
 }
 
 // ---- Frames ----
