@@ -31,11 +31,10 @@ enum IconFrames {
     IconPause = 0, IconQuit = 1, IconCogOuter = 3, IconCogInner = 4, IconCredits = 5,
     IconBackdropTile = 8
 };
-// Frames of the options sheet (ImgOptions): the option rows' icons, the list's back arrow and the
-// life icon of the score display.
+// Frames of the options sheet (ImgOptions): the option rows' icons and the list's back arrow.
 enum OptionIcons {
     OptIconBack = 0, OptIconSound = 1, OptIconMusic = 2, OptIconScreen = 3, OptIconController = 7,
-    OptIconStick = 8, OptIconLife = 9, OptIconName = 10, OptIconMotion = 11, OptIconStats = 22
+    OptIconStick = 8, OptIconName = 10, OptIconMotion = 11, OptIconStats = 22
 };
 enum GameSounds {
     SfxFlap = 1, SfxSwitch = 2, SfxExit = 3, SfxDeath = 4, SfxFriend = 5, SfxKnockedOff = 6,

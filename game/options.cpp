@@ -10,7 +10,8 @@ constexpr int FirstRowY = 64;        // layout y of the first row
 constexpr int HeadingHalf = 28;      // a heading takes twice this, its text in the middle
 constexpr int RowStep = 86;          // layout height of a slider or two-state row
 constexpr float BandMargin = 128;    // rows further outside the canvas are neither drawn nor touched
-constexpr int ScrollEdge = 80, ScrollStep = 16;   // the selected row is brought back inside this band
+// The selected row is brought back inside the band AutoScrollEdge..H - AutoScrollEdge.
+constexpr int AutoScrollEdge = 80, AutoScrollStep = 16;
 constexpr float PanelW = 400, PanelH = 32, FrameRim = 4, ShadowOffset = 1;
 constexpr float Raised = 8, RaisedGrow = 6;       // the selected row lifts up and left, its frame grows
 constexpr float PanelDim = 0.15f, PanelLit = 0.35f;
@@ -115,8 +116,8 @@ MyGame::OptionRowPlace MyGame::BeginOptionRow(int icon, const std::string& label
     row.y = (float)(OptionRowY + OptionScroll);
     row.selected = OptionCursor == OptionRowCount;
     row.touched = false;
-    if (row.selected && row.y < ScrollEdge) OptionScroll += ScrollStep;
-    if (row.selected && row.y > VirtualH - ScrollEdge) OptionScroll -= ScrollStep;
+    if (row.selected && row.y < AutoScrollEdge) OptionScroll += AutoScrollStep;
+    if (row.selected && row.y > VirtualH - AutoScrollEdge) OptionScroll -= AutoScrollStep;
     row.drawn = row.y > -BandMargin && row.y < VirtualH + BandMargin;
     if (!row.drawn) return row;
 

@@ -123,6 +123,8 @@ TEST_F(BindingEditor, AKeyPressedDuringACaptureBecomesTheButtonsNewestBinding) {
     EXPECT_EQ(G.KeyValue(BtnUp, Rows - 2), 810) << "the older bindings stay";
     EXPECT_EQ(Holders(GLFW_KEY_Q), 1);
     EXPECT_NE(printed.find("Button Caught 81\n"), std::string::npos) << printed;
+    // Listed at the left edge from the newest, lowest, up: pads that are not connected left out.
+    EXPECT_NE(ShownText().find("[ Q ][ W ][ Num 8 ][ Up ]"), std::string::npos) << ShownText();
     // Bound at once: Q now steers up.
     Hold(GLFW_KEY_Q);
     Step();
@@ -220,18 +222,23 @@ TEST_F(BindingEditor, SaveWritesTheBindingsAndReturnsToTheOptionsAsLeft) {
     EXPECT_EQ(saves::IntAt(saved, 100 + Rows * BtnBack + Rows - 1), GLFW_KEY_ESCAPE);
 }
 
-TEST_F(BindingEditor, ANewFlapKeyIsButtonOneInPlay) {
+TEST_F(BindingEditor, ANewKeyForButtonOneFlapsInPlay) {
     SelectCell(3, 1);
     StartCapture();
     Tap(GLFW_KEY_G);
     G.Overlay = OverlayNone;
-    G.LoadGame();
-    G.GameState = StateGame;
-    Step();
+    G.GameState = StateLoadGame;
+    Step(3);   // the game starts, the player stands on the start pad
+    ASSERT_EQ(G.GameState, StateGame);
     Hold(GLFW_KEY_G);
+    bool flapped = false;
+    for (int i = 0; i < 5 && !flapped; i++) {
+        Step();
+        flapped = G.PlayState[MyGame::SpeedY] < 0;
+    }
+    EXPECT_TRUE(flapped);
+    Hold(GLFW_KEY_G, false);
     Step();
-    EXPECT_EQ(G.Joy(Btn1), 1.0f);
-    EXPECT_EQ(G.Paused, 0);
 }
 
 TEST_F(BindingEditor, PictureOfTheEditorWaitingForAKey) {

@@ -67,6 +67,7 @@ TEST_F(CreditsRoll, TheRollRisesSteadilyFasterWithADirectionAndStartsAgainAfterT
     Step(2);
     EXPECT_GT(CreditGlyphs(), 0);
     EXPECT_FLOAT_EQ(G.CreditScroll, -16 * 0.75f);
+    EXPECT_NE(ShownText().find("Virtual 800x600"), std::string::npos) << ShownText();
     Hold(GLFW_KEY_DOWN);
     Step(4);
     EXPECT_FLOAT_EQ(G.CreditScroll, -16 * 0.75f - 4 * 2.25f);

@@ -161,6 +161,7 @@ TEST_F(NameEntry, AWholeNameTypedInIsStoredAndSavedCellForCell) {
     EXPECT_EQ(G.ShowName(), name);
     Tap(GLFW_KEY_ENTER);
     ASSERT_EQ(G.Overlay, OverlayOptions);
+    EXPECT_NE(ShownText().find(name), std::string::npos) << "the options row shows the name";
     saves::RemoveSaves();
     Tap(GLFW_KEY_ESCAPE);
     ASSERT_EQ(G.Overlay, OverlayNone);

@@ -224,7 +224,7 @@ TEST_F(OptionsPage, FromTheTitleThePageOpensAtTheTopFromPauseAsItWasLeft) {
     EXPECT_EQ(G.Overlay, OverlayNone);
     EXPECT_EQ(LastSound(), SfxConfirm);
     EXPECT_EQ(G.Paused, 1);
-    EXPECT_NE(Drawn(ImgIcons, IconQuit), nullptr) << "the pause menu is back";
+    EXPECT_GT(Drawn(ImgIcons, IconQuit), 0) << "the pause menu is back";
 }
 
 TEST_F(OptionsPage, TheEscapeThatOpenedThePageFromPauseDoesNotCloseItUntilPressedAgain) {
