@@ -57,7 +57,9 @@ TEST_F(NameEntry, UpAndDownPickRoundTheAlphabetRepeatingFasterWhileHeld) {
     struct Case {
         int from, key, to;
     };
-    const Case cases[] = {{0, GLFW_KEY_UP, 63}, {63, GLFW_KEY_DOWN, 0}, {12, GLFW_KEY_DOWN, 13}, {12, GLFW_KEY_UP, 11}};
+    const Case cases[] = {
+        {0, GLFW_KEY_UP, 63}, {63, GLFW_KEY_DOWN, 0}, {12, GLFW_KEY_DOWN, 13}, {12, GLFW_KEY_UP, 11},
+    };
     for (const Case& c : cases) {
         SetCell(0, c.from);
         ForgetSounds();
@@ -89,7 +91,9 @@ TEST_F(NameEntry, TheCursorWrapsRoundTheCellsAndButtonsCarryOnOrDelete) {
     struct Case {
         int from, key, to;
     };
-    const Case moves[] = {{11, GLFW_KEY_RIGHT, 0}, {0, GLFW_KEY_LEFT, 11}, {4, GLFW_KEY_RIGHT, 5}, {4, GLFW_KEY_LEFT, 3}};
+    const Case moves[] = {
+        {11, GLFW_KEY_RIGHT, 0}, {0, GLFW_KEY_LEFT, 11}, {4, GLFW_KEY_RIGHT, 5}, {4, GLFW_KEY_LEFT, 3},
+    };
     for (const Case& c : moves) {
         G.OptionCursor = c.from;
         Tap(c.key);
@@ -125,7 +129,9 @@ TEST_F(NameEntry, EnterEscapeAndButtonsThreeAndFourFinishOnTheOptionsFirstRow) {
         const char* how;
         int key;
     };
-    const Case cases[] = {{"Enter", GLFW_KEY_ENTER}, {"Escape", GLFW_KEY_ESCAPE}, {"Button 3", GLFW_KEY_C}, {"Button 4", GLFW_KEY_V}};
+    const Case cases[] = {
+        {"Enter", GLFW_KEY_ENTER}, {"Escape", GLFW_KEY_ESCAPE}, {"Button 3", GLFW_KEY_C}, {"Button 4", GLFW_KEY_V},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         G.Overlay = OverlayEnterYourName;

@@ -153,7 +153,9 @@ TEST_F(OptionsPage, ActionRowsOpenTheirScreensAndSaveTheSettings) {
     struct Case {
         int row, overlay;
     };
-    const Case cases[] = {{RowBack, OverlayNone}, {RowName, OverlayEnterYourName}, {RowController, OverlayRedefineKeys}};
+    const Case cases[] = {
+        {RowBack, OverlayNone}, {RowName, OverlayEnterYourName}, {RowController, OverlayRedefineKeys},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         G.OpenOptions(false);
