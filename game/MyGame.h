@@ -316,7 +316,7 @@ public:
     void DrawPad(float cx, float by, int selected);
     void CaptureBinding(int selected);
     void RedefIdle(float cx, float by, int selected);
-    void DrawRedefButton(float cx, float y, const char* text, bool lit, float textG2);
+    void DrawRedefButton(float x, float y, const char* text, bool lit, float bottomGreen);
     void ShowBindings(float by, int selected);
     void ShowCountdowns();
     void ShowSticks(float cx, float by);

@@ -223,13 +223,13 @@ void MyGame::RedefIdle(float cx, float by, int selected) {
 }
 
 // A bar with its word in yellow running down to red (Test) or orange (Save).
-void MyGame::DrawRedefButton(float x, float y, const char* text, bool lit, float textG2) {
+void MyGame::DrawRedefButton(float x, float y, const char* text, bool lit, float bottomGreen) {
     if (lit)
         SetGradient(0, 100, 200, 1, 0, 100, 200, 1);
     else
         SetGradient(0, 120, 120, 1, 0, 60, 120, 1);
     Rect(x, y, EditorButtonW, EditorButtonH);
-    SetGradient(255, 255, 0, 1, 255, textG2, 0, 1);
+    SetGradient(255, 255, 0, 1, 255, bottomGreen, 0, 1);
     SetSize(1);
     Text(x, y, text, 1);
 }
