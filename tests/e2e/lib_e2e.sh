@@ -107,3 +107,33 @@ shot() {
         sleep 0.1
     done
 }
+
+# ---- The play screen ----
+
+# reds REGION FILE: pixels of the region in the red of the hazard blocks' eyes.
+reds() {
+    convert "$2" -crop "$1" +repage -fuzz 10% -fill white -opaque "#ff3448" -fill black +opaque white \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# starting_room FILE: black between the score line and the cave, a ceiling of hazard blocks,
+# and no hazard block below it.
+starting_room() {
+    [ "$(reds 800x16+0+100 "$1")" -gt 30 ] && [ "$(reds 800x260+0+125 "$1")" -eq 0 ] &&
+        [ "$(convert "$1" -crop 800x40+0+55 +repage -format "%[fx:maxima.r+maxima.g+maxima.b<0.05]" info:)" = 1 ]
+}
+
+# enter_starting_room FILE: from the end of loading on, Enter moves on: the title's Start opens
+# the level-set list and the list's confirm starts the chosen set (a further Enter is only a
+# flap). Keeps pressing until a screenshot shows the starting room, saved as FILE.
+enter_starting_room() {
+    local f
+    for _ in $(seq 40); do
+        sleep 0.3
+        hold Return 0.2
+        sleep 0.2
+        f=$(shot)
+        [ -n "$f" ] && starting_room "$f" && { mv "$f" "$1"; return 0; }
+    done
+    return 1
+}
