@@ -4,6 +4,7 @@
 // entry, full screen and the binding editor. Relies on the options sheet for the row icons, on
 // the shared latches and on Save for keeping what changed.
 #include <algorithm>
+#include <iterator>
 #include "game/MyGame.h"
 
 constexpr int FirstRowY = 64;        // layout y of the first row
@@ -21,7 +22,9 @@ constexpr float SelectPitch = 1.5f, ValuePitch = 1.0f;
 constexpr float CornerMark = 8;
 
 // The setting a row edits, or null for an action row (index -1) or an index outside Opt.
-static int* Setting(int* opt, int index) { return index >= 0 && index < 200 ? &opt[index] : nullptr; }
+static int* Setting(MyGame& g, int index) {
+    return index >= 0 && index < (int)std::size(g.Opt) ? &g.Opt[index] : nullptr;
+}
 
 void MyGame::Options() {
     AddPlatBG();
@@ -172,7 +175,7 @@ void MyGame::SelectOptionRow(const OptionRowPlace& row) {
 // and back to full, and a pointer on the selected row's marks sets it (and then drags along).
 int MyGame::AddLinearOption(int opt, int icon, const std::string& label, int max) {
     OptionRowPlace row = BeginOptionRow(icon, label);
-    int* value = Setting(Opt, opt);
+    int* value = Setting(*this, opt);
     if (row.drawn) {
         float step = SliderSpan / (max + 1);
         for (int i = 0; i <= max; i++) {
@@ -213,7 +216,7 @@ int MyGame::AddLinearOption(int opt, int icon, const std::string& label, int max
 int MyGame::AddToggleOption(int opt, int icon, const std::string& label, const std::string& text0,
                             const std::string& text1) {
     OptionRowPlace row = BeginOptionRow(icon, label);
-    int* value = Setting(Opt, opt);
+    int* value = Setting(*this, opt);
     int shown = value ? *value : 0;
     if (row.drawn && (shown == 0 || shown == 1)) Text(row.x, row.y, shown == 0 ? text0 : text1, 1);
     SelectOptionRow(row);
