@@ -31,6 +31,11 @@ enum IconFrames {
     IconPause = 0, IconQuit = 1, IconCogOuter = 3, IconCogInner = 4, IconCredits = 5,
     IconBackdropTile = 8
 };
+// Frames of the options sheet (ImgOptions): the option rows' icons and the list's back arrow.
+enum OptionIcons {
+    OptIconBack = 0, OptIconSound = 1, OptIconMusic = 2, OptIconScreen = 3, OptIconController = 7,
+    OptIconStick = 8, OptIconName = 10, OptIconMotion = 11, OptIconStats = 22
+};
 enum GameSounds {
     SfxFlap = 1, SfxSwitch = 2, SfxExit = 3, SfxDeath = 4, SfxFriend = 5, SfxKnockedOff = 6,
     SfxJingle = 95, SfxConfirm = 98, SfxCursor = 99
@@ -42,6 +47,7 @@ constexpr int LevelCellSize = 10;      // floats per cell
 constexpr int ParticleCount = 256;
 constexpr int ParticleSize = 10;
 constexpr int CreditLineCount = 1024;
+constexpr int PointerSlotCount = 10;   // pointer records the input calls read, slot 0 the mouse
 
 // Named entries of KeyLock that more than one screen uses. A screen that keeps an entry of its
 // own names it in its section below.
@@ -49,6 +55,7 @@ enum KeyLockEntry {
     LockStep = 5,        // title page: left/right; splash: hold-off that the level-set list counts down
     LockConfirm = 10,    // confirm in the menus; the play tick's flap countdown
     LockCancel = 11,
+    LockClose = 15,      // the overlays' close keys: Back/Select on the options, the credits' keys
     LockPause = 98,      // the pause key during play
     LockEscape = 99
 };
@@ -108,8 +115,13 @@ public:
     void ReleaseTouch(int entry, bool down);
     void MakePlatBG();
     void AddPlatBG();
+    void ReleaseTouches();
     void OpenOptions(bool afresh);
-    void EmptyOverlay();
+    void CloseOptions();
+    void OpenNameEntry();
+    void CloseNameEntry();
+    void OpenBindingEditor();
+    void CloseBindingEditor();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
@@ -256,18 +268,68 @@ public:
     void StartGame();
 
     // ---- Options page (options.cpp) ----
+    static constexpr int LockOptionCursor = 0;   // the up/down step of the cursor
+    static constexpr int LockOptionRow = 2;      // the rows' confirm and pointer; -1 while dragging
+    int OptionRowY;       // layout y of the next row before scrolling; also the row's hue
+    int OptionScroll;     // added to every row's layout y; moved by the auto scroll and by drags
+    int OptionCursor;     // selected slider or two-state row (the name entry's cell while it shows)
+    int OptionRowCount;   // slider and two-state rows laid out so far in this update
+    int DragLastY;        // pointer y at the previous update of a drag
+    // Where the common part of a slider or two-state row put it, and what touched it.
+    struct OptionRowPlace {
+        float x, y;
+        bool drawn, selected, touched;
+    };
     void Options();
+    void OptionsList();
+    void AddOptionLabel(const std::string& label);
+    int AddLinearOption(int opt, int icon, const std::string& label, int max);
+    int AddToggleOption(int opt, int icon, const std::string& label, const std::string& text0,
+                        const std::string& text1);
+    OptionRowPlace BeginOptionRow(int icon, const std::string& label);
+    void EndOptionRow();
+    float OptionConfirm();
+    void ReleaseOptionRow();
+    void SelectOptionRow(const OptionRowPlace& row);
 
     // ---- Name entry (nameentry.cpp) ----
+    static constexpr int LockNameRepeat = 0;   // updates until a held up/down changes the character again
+    static constexpr int LockNameStep = 1;     // left/right between the cells
+    static constexpr int LockNameGap = 2;      // the next repeat's wait, shorter each time
+    static constexpr int LockNameAction = 11;  // next cell, delete and finish
     void EnterYourName();
+    std::string ShowName();
+    void PickNameCharacter(int cell);
+    void EditNameCells();
 
     // ---- Bindings: defaults and the binding editor (bindings.cpp) ----
+    static constexpr int LockRedefNav = 0;       // the editor's navigation keys
+    static constexpr int LockRedefCapture = 66;  // capture state: 0 idle, 1 waiting for release, 2 capturing
+    int RedefRow;            // selected row: -2 Save, -1 Test, 0..4 the rows of the pad
+    int RedefColumn;         // selected column within the row
+    int RedefLockCount;      // capture updates left that lock the inputs after reading them
+    int RedefCaptureTimer;   // updates left for the capture
+    int RedefTestTimer;      // updates left of the test mode
     void KeyDefaults();
     void RedefineKeys();
+    int RedefSelection();
+    void DrawPad(float cx, float by, int selected);
+    void CaptureBinding(int selected);
+    void RedefIdle(float cx, float by, int selected);
+    void DrawRedefButton(float x, float y, const char* text, bool lit, float bottomGreen);
+    void ShowBindings(float by, int selected);
+    void ShowCountdowns();
+    void ShowSticks(float cx, float by);
 
     // ---- Credits (credits.cpp) ----
+    int CreditLast;       // index of the last line in use, -1 for none
+    float CreditScroll;   // roll offset: 0 at the start, falling while the roll shows
     void Credits();
+    void AddCredits(const std::string& line);
     void AddDefaultCredits();
+    void CloseCredits();
+    void DrawCreditWeb();
+    void DrawCreditLines();
 
     // ---- Settings and score files (saves.cpp) ----
     void Load();
