@@ -8,9 +8,7 @@
 
 static const char* const LevelSetNames = "Dungeon Escape|Garden Grounds|Sky High";
 
-constexpr int PointerSlotCount = 10;
 constexpr float LogoZoomStep = 0.1f, LogoZoomJump = 5.0f;   // per update; the jump with less motion
-constexpr int BackArrow = 0;                                 // frame of the options sheet
 
 // ---- The menu screen ----
 
@@ -98,7 +96,7 @@ void MyGame::Menu_Start() {
     ReleaseLatch(LockConfirm, confirm);
     ReleaseLatch(LockCancel, cancel);
     ReleaseLatch(LockStep, std::max(Joy(BtnLeft), Joy(BtnRight)));
-    for (int p = 0; p < PointerSlotCount; p++) ReleaseTouch(p + 1, TouchDown(p) != 0);
+    ReleaseTouches();
 
     ResetDraw();
     for (int id : {TitleStart, TitleQuit, TitleOptions, TitleCredits}) TitleButton(id, confirm);
@@ -322,7 +320,7 @@ void MyGame::Menu_Default(const std::string& items) {
     ResetDraw();
     SetSize(2.0f);
     SetCol(255, 200, 200, 0.75f);
-    DrawImg(ImgOptions, 32, 32, BackArrow);
+    DrawImg(ImgOptions, 32, 32, OptIconBack);
     if (FreshTouch(TouchAny, MouseIn_Centered(32, 32, 64, 64) > 0 && PointerDown > 0)) ShowTitlePage();
 
     float back = std::max(Joy(Btn2), Joy(BtnStart));

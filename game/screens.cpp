@@ -1,7 +1,7 @@
-// What several screens share: the input latch every screen follows, the one way into the options
-// page, and the tiled backdrop that the overlay screens (options, credits, name entry, binding
-// editor) scroll behind themselves. The backdrop image is made once while loading from the icon
-// sheet's backdrop tile.
+// What several screens share: the input latch every screen follows, the ways into and out of the
+// options page, the name entry and the binding editor, and the tiled backdrop that the overlay
+// screens (options, credits, name entry, binding editor) scroll behind themselves. The backdrop
+// image is made once while loading from the icon sheet's backdrop tile.
 #include "game/MyGame.h"
 
 // ---- Input latches ----
@@ -29,27 +29,63 @@ void MyGame::ReleaseTouch(int entry, bool down) {
     if (!down) Release(TouchLock, entry);
 }
 
+// Frees the latch of every pointer slot that is up; slot p's latch is TouchLock[p + 1].
+void MyGame::ReleaseTouches() {
+    for (int p = 0; p < PointerSlotCount; p++) ReleaseTouch(p + 1, TouchDown(p) != 0);
+}
+
 // ---- Ways into the overlays ----
 
-// Opens the options page over the current screen. From the title menu it opens afresh, its
-// debug row showing whether the F1 line is on now; from the pause menu it comes back as the
-// player left it.
+// Opens the options page over the current screen. From the title menu it opens afresh at its
+// first row, its debug row showing whether the F1 line is on now; from the pause menu it comes
+// back as the player left it.
 void MyGame::OpenOptions(bool afresh) {
-    if (afresh) Opt[OptDebugStats] = DebugMode;
+    if (afresh) {
+        Opt[OptDebugStats] = DebugMode;
+        OptionCursor = 0;
+        OptionScroll = 0;
+    }
     Overlay = OverlayOptions;
     LockKeys();
     PlaySFX(SfxConfirm);
 }
 
-// An overlay whose page is not built yet (issue 12): the backdrop alone, closed by Escape.
-void MyGame::EmptyOverlay() {
-    AddPlatBG();
-    ResetDraw();
-    ReleaseLatch(LockEscape, (float)PlayKey(PlayKeyEscape));
-    if (!FreshPress(LockEscape, (float)PlayKey(PlayKeyEscape))) return;
+// Back to the screen under the options (title menu or pause menu), keeping every change.
+void MyGame::CloseOptions() {
     Overlay = OverlayNone;
     LockKeys();
-    PlaySFX(SfxConfirm);
+    Save();
+}
+
+// The name entry starts on its first cell; the options page is saved on the way.
+void MyGame::OpenNameEntry() {
+    Overlay = OverlayEnterYourName;
+    LockKeys();
+    Save();
+    OptionCursor = 0;
+}
+
+// The name entry hands its cursor back to the options page on the page's first row.
+void MyGame::CloseNameEntry() {
+    OptionCursor = 0;
+    Overlay = OverlayOptions;
+    LockKeys();
+}
+
+// The binding editor opens with its Test button selected.
+void MyGame::OpenBindingEditor() {
+    Overlay = OverlayRedefineKeys;
+    RedefRow = -1;
+    RedefColumn = 0;
+    LockKeys();
+    Save();
+}
+
+// Back to the options page as the player left it, the bindings saved.
+void MyGame::CloseBindingEditor() {
+    Overlay = OverlayOptions;
+    Save();
+    LockKeys();
 }
 
 // ---- Overlay backdrop ----

@@ -3,9 +3,7 @@
 # (`bumblesquawk | head -n 5`, or one that reads nothing), the game loses the rest of its log but
 # still opens its window, loads, answers F4 and ends with status 0.
 here="$(dirname "$0")"
-lib="$here/lib_e2e.sh"
-[ -f "$lib" ] || lib="$here/../lib_e2e.sh"
-source "$lib"
+source "$here/lib_e2e.sh"
 
 cp "$GAME" ./bumblesquawk
 rm -rf Data

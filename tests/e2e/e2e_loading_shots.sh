@@ -6,32 +6,6 @@ source "$(dirname "$0")/lib_e2e.sh"
 # region_max REGION FILE: the brightest grey level in a region, 0..1.
 region_max() { convert "$2" -crop "$1" +repage -colorspace Gray -format "%[fx:maxima]" info:; }
 
-# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
-# short press on a busy machine, and a press that begins and ends between two polls is never
-# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
-# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
-# second writes two files: the later is kept.
-shot() {
-    rm -f Screenshot_552_*.png
-    xdotool keydown F10
-    for _ in $(seq 40); do
-        ls Screenshot_552_*.png >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    xdotool keyup F10
-    local last=-1 same=0 n f
-    for _ in $(seq 100); do
-        n=$(grep -c "Saving Image" "$LOG")
-        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
-        if [ "$same" -ge 3 ]; then
-            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
-            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
-            return
-        fi
-        sleep 0.1
-    done
-}
-
 # loading_logo FILE: true when the picture shows the logo bright in the upper middle (from the
 # sixth update on) and the loading line near the bottom, which fades out from the 30th update
 # and is gone by the 90th.

@@ -81,3 +81,63 @@ log_line() {
 pixel() { convert "$3" -format "%[fx:int(255*u.p{$1,$2}.r)] %[fx:int(255*u.p{$1,$2}.g)] %[fx:int(255*u.p{$1,$2}.b)]" info:; }
 
 expect_in_log() { grep -qF -- "$1" "$LOG" || fail "missing in the log: $1"; }
+
+# shot: holds F10 until the game has saved a screenshot (one loading step can take longer than a
+# short press on a busy machine, and a press that begins and ends between two polls is never
+# seen), waits until the game has stopped saving (no new "Saving Image" line for 0.3 s), then
+# prints the newest file's name, or nothing when none came. A hold that spans the turn of a
+# second writes two files: the later is kept.
+shot() {
+    rm -f Screenshot_552_*.png
+    xdotool keydown F10
+    for _ in $(seq 40); do
+        ls Screenshot_552_*.png >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    xdotool keyup F10
+    local last=-1 same=0 n f
+    for _ in $(seq 100); do
+        n=$(grep -c "Saving Image" "$LOG")
+        if [ "$n" = "$last" ]; then same=$((same + 1)); else same=0; last=$n; fi
+        if [ "$same" -ge 3 ]; then
+            f=$(ls Screenshot_552_*.png 2>/dev/null | sort | tail -n1)
+            [ -n "$f" ] && identify "$f" >/dev/null 2>&1 && echo "$f"
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# ---- The play screen ----
+
+# reds REGION FILE: pixels of the region in the red of the hazard blocks' eyes.
+reds() {
+    convert "$2" -crop "$1" +repage -fuzz 10% -fill white -opaque "#ff3448" -fill black +opaque white \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# A hazard block shows some 23 pixels of that red; sparks of the player's halo can show a few.
+HAZARD_RED=23
+
+# starting_room FILE: black between the score line and the cave, a ceiling of hazard blocks,
+# and no hazard block below it.
+starting_room() {
+    [ "$(reds 800x16+0+100 "$1")" -gt $((30 * HAZARD_RED)) ] &&
+        [ "$(reds 800x260+0+125 "$1")" -lt "$HAZARD_RED" ] &&
+        [ "$(convert "$1" -crop 800x40+0+55 +repage -format "%[fx:maxima.r+maxima.g+maxima.b<0.05]" info:)" = 1 ]
+}
+
+# enter_starting_room FILE: from the end of loading on, Enter moves on: the title's Start opens
+# the level-set list and the list's confirm starts the chosen set (a further Enter is only a
+# flap). Keeps pressing until a screenshot shows the starting room, saved as FILE.
+enter_starting_room() {
+    local f
+    for _ in $(seq 40); do
+        sleep 0.3
+        hold Return 0.2
+        sleep 0.2
+        f=$(shot)
+        [ -n "$f" ] && starting_room "$f" && { mv "$f" "$1"; return 0; }
+    done
+    return 1
+}

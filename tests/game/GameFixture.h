@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
 #include <filesystem>
 #include "FakeInput.h"
 #include "RenderSupport.h"
@@ -44,10 +45,10 @@ protected:
 
     void TearDown() override { fakeinput::Restore(); }
 
-    // n whole updates, the clock stepped by one update's time before each.
-    static void Step(int n = 1) {
+    // n whole updates, the clock stepped by `ms` (one update's time unless given) before each.
+    static void Step(int n = 1, int ms = UpdateMs) {
         for (int i = 0; i < n; i++) {
-            testclock::Now += UpdateMs;
+            testclock::Now += ms;
             ThisGame.Update();
         }
     }
@@ -70,9 +71,29 @@ protected:
         fakeinput::State.mouse[0] = down ? 1 : 0;
     }
 
+    // The characters of every glyph of the font in the last published frame, in drawing order.
+    static std::string ShownText() {
+        std::string s;
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* c = &DrawR[i * DrawCommandSize];
+            if (c[0] == KindImage && (int)c[28] == ImgFont) s += (char)(32 + (int)c[29]);
+        }
+        return s;
+    }
+
+    // Image commands of slot `img` in the last published frame; of one frame when `frame` >= 0.
+    static int Drawn(int img, int frame = -1) {
+        int n = 0;
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* c = &DrawR[i * DrawCommandSize];
+            n += c[0] == KindImage && (int)c[28] == img && (frame < 0 || (int)c[29] == frame);
+        }
+        return n;
+    }
+
     // The first command of the last published frame that draws `frame` of image `img`, or null.
     // Its positions are measured from the canvas centre.
-    static const double* Drawn(int img, int frame) {
+    static const double* FirstDrawn(int img, int frame) {
         for (int i = 0; i < DrawToRT; i++) {
             const double* c = &DrawR[i * DrawCommandSize];
             if (c[0] == KindImage && c[28] == img && c[29] == frame) return c;

@@ -46,7 +46,7 @@ protected:
 
     // The logo's drawn width in the last published frame.
     static double LogoWidth() {
-        const double* c = Drawn(ImgLogo, 0);
+        const double* c = FirstDrawn(ImgLogo, 0);
         return c ? c[3] : 0;
     }
 
@@ -157,7 +157,7 @@ TEST_F(Menu, SwappedButtonsConfirmWithButtonTwoOnTheTitleOnly) {
     G.MenuPage = 1;
     Step(30);
     Tap(KeyConfirm);
-    EXPECT_EQ(G.GameState, StateLoadGame);
+    EXPECT_EQ(G.GameState, StateGame) << "the chosen set's game was set up in the update after";
 }
 
 TEST_F(Menu, ThePressThatOpensTheListIsNotAlsoTakenAsBack) {
@@ -273,12 +273,14 @@ TEST_F(Menu, TheScoreboardPanelStartsAgainWhenTheListOpensAndWhenTheSelectionMov
     EXPECT_EQ(G.PanelSlide, 0);
     EXPECT_EQ(G.PanelPage, 0);
     OpenList();
-    // Whatever page the panel shows, a move of the selection brings back its first page.
+    // Whatever page the panel shows, a move of the selection brings back its first page. A press
+    // of the pointer also asks the panel for its next page at once: it starts to slide out.
     struct Case {
         const char* how;
         int key;
+        int timerAtMost;
     };
-    const Case cases[] = {{"down", GLFW_KEY_DOWN}, {"up", GLFW_KEY_UP}, {"pointer", 0}};
+    const Case cases[] = {{"down", GLFW_KEY_DOWN, 2}, {"up", GLFW_KEY_UP, 2}, {"pointer", 0, 271}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         Step(30);
@@ -289,7 +291,7 @@ TEST_F(Menu, TheScoreboardPanelStartsAgainWhenTheListOpensAndWhenTheSelectionMov
         else
             Click(ListX, RowY(G.Opt[OptLevelSet] == 1 ? 2 : 1));
         EXPECT_EQ(G.PanelPage, 0);
-        EXPECT_LE(G.PanelTimer, 2);
+        EXPECT_LE(G.PanelTimer, c.timerAtMost);
     }
 }
 

@@ -28,11 +28,11 @@ protected:
     }
 
     // The pause menu's buttons in the last frame: the quit button, or null when it was not drawn.
-    static const double* QuitButton() { return Drawn(ImgIcons, IconQuit); }
+    static const double* QuitButton() { return FirstDrawn(ImgIcons, IconQuit); }
 
     // The canvas y at which the last frame of the pause menu drew the resume button.
     static double ResumeY() {
-        const double* c = Drawn(ImgIcons, IconPause);
+        const double* c = FirstDrawn(ImgIcons, IconPause);
         return c ? c[2] + ThisGame.VirtualH / 2 : -1;
     }
 
@@ -81,7 +81,7 @@ TEST_F(Pause, ThePauseButtonPausesAlsoWhenInvisible) {
         G.Paused = 0;
         G.PointerMode = c.pointerMode;
         Step();
-        const double* button = Drawn(ImgIcons, IconPause);
+        const double* button = FirstDrawn(ImgIcons, IconPause);
         ASSERT_NE(button, nullptr);
         EXPECT_NEAR(button[10], c.alpha, 0.5);
         Pointer(32, 32, true);
@@ -170,7 +170,7 @@ TEST_F(Pause, LeftAloneTheButtonsSlideAwayAndAStepOrPressBringsThemBack) {
 TEST_F(Pause, NothingPausesAGameThatIsEnding) {
     G.Ending = G.EndReason = 1;   // the lives are gone and the splash runs
     Step();
-    EXPECT_EQ(Drawn(ImgIcons, IconPause), nullptr) << "no pause button over the ending game";
+    EXPECT_EQ(FirstDrawn(ImgIcons, IconPause), nullptr) << "no pause button over the ending game";
     Pointer(32, 32, true);
     Step(2);
     Pointer(32, 32, false);

@@ -1,0 +1,204 @@
+// Friends, the trail and the hazard chains over whole updates: a friend is collected for ten
+// points and walks the trail, the followers close up behind one knocked off by a chain (never
+// while the player has just stood on a platform), the list never takes a fourth friend, a lost
+// friend falls away, and chains turn by their speed times the time scale. Saves a picture of the
+// chains, the followers and every tile of each world.
+#include <cmath>
+#include <cstring>
+#include "PlayFixture.h"
+
+namespace {
+
+using G_ = MyGame;
+
+class Friends : public PlayTest {
+protected:
+    // A chain pivot at cell (x, y).
+    float* Chain(int x, int y, float angle, float turn, float pieces) {
+        G.Put(x, y, G_::TileChain);
+        float* cell = G.CellAt(x, y, G_::LiveRows);
+        cell[G_::CellAngle] = angle;
+        cell[G_::CellTurn] = turn;
+        cell[G_::CellPieces] = pieces;
+        return cell;
+    }
+
+    // Follower places 1..3 taken by friends 1..3, standing at the given canvas points, with the
+    // trail points they walk to already there, so that they stay put for a few ticks.
+    void ThreeFollowers(const float (*at)[2]) {
+        for (int n = 1; n <= 3; n++) {
+            P[G_::Followers + n] = (float)n;
+            P[G_::FriendX + n] = at[n - 1][0];
+            P[G_::FriendY + n] = at[n - 1][1];
+        }
+        P[G_::FollowerCount] = 3;
+        for (int i = 0; i < G_::TrailLength; i++) {
+            int n = i > 85 ? 0 : i > 75 ? 1 : 2;
+            G.TrailX[i] = at[n][0];
+            G.TrailY[i] = at[n][1];
+        }
+    }
+
+    int Popups(int points) {
+        int n = 0;
+        for (int i = 0; i < ParticleCount; i++) {
+            const float* p = &G.Particles[i * ParticleSize];
+            n += p[G_::PartType] == G_::ParticlePopup && p[G_::PartFrame] == points;
+        }
+        return n;
+    }
+};
+
+TEST_F(Friends, CollectedForTenPointsThenWalkingTheTrail) {
+    Step(2);
+    G.Put(20, 19, 21);   // friend 2 in the player's way
+    PlaceAt(18, 19);
+    Hold(GLFW_KEY_RIGHT);
+    for (int i = 0; i < 40 && P[G_::FollowerCount] == 0; i++) Step();
+    Hold(GLFW_KEY_RIGHT, false);
+    EXPECT_EQ(P[G_::FollowerCount], 1);
+    EXPECT_EQ(P[G_::Followers + 1], 2);
+    EXPECT_EQ(G.isAt(20, 19), 0) << "the friend has left its cell";
+    EXPECT_EQ(P[G_::Score], 10);
+    EXPECT_EQ(Popups(10), 1);
+
+    // Walk on, stop, and the follower comes to rest on the trail point of place 1.
+    Hold(GLFW_KEY_RIGHT);
+    Step(30);
+    Hold(GLFW_KEY_RIGHT, false);
+    Step(60);
+    float px = CanvasX(P[G_::PlayerX]), py = CanvasY(P[G_::PlayerY]);
+    EXPECT_NEAR(G.TrailX[90], px, 1e-3);
+    EXPECT_NEAR(P[G_::FriendX + 2], px, 0.5f);
+    EXPECT_NEAR(P[G_::FriendY + 2], py, 0.5f);
+    EXPECT_EQ(P[G_::FollowerCount], 1);
+    EXPECT_EQ(Drawn(ImgTiles, 11), 4) << "all three friends, and the follower once more";
+}
+
+TEST_F(Friends, FollowersTakeTheirPlacesInTheOrderCollected) {
+    Step(2);
+    const int order[3] = {22, 20, 21};
+    for (int i = 0; i < 3; i++) {
+        G.Put(20, 19, order[i]);
+        PlaceAt(20, 19);
+        Step();
+        EXPECT_EQ(P[G_::FollowerCount], i + 1);
+        EXPECT_EQ(P[G_::Followers + i + 1], order[i] - 19);
+    }
+    EXPECT_EQ(P[G_::Score], 30) << "ten each, not multiplied";
+
+    // A fourth friend (one left in the old cave during a scroll-in) finds no place and stays.
+    float beyond = P[G_::Followers + 4];
+    G.Put(20, 19, 20);
+    PlaceAt(20, 19);
+    Step(3);
+    EXPECT_EQ(G.isAt(20, 19), 20);
+    EXPECT_EQ(P[G_::FollowerCount], 3);
+    EXPECT_EQ(P[G_::Followers + 4], beyond);
+    EXPECT_EQ(P[G_::Score], 30);
+}
+
+TEST_F(Friends, AChainKnocksAFollowerOffUnlessThePlayerJustLanded) {
+    struct Case {
+        bool standing;
+        bool knocked;
+    };
+    const Case cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.standing) {
+            PlaceAt(10, 19);
+            Step(2);
+        } else {
+            PlaceAt(10, 5);
+        }
+        // Follower 1 right at the pivot of a chain, the others well away from it.
+        const float at[3][2] = {{CanvasX(30), CanvasY(12)}, {CanvasX(40), CanvasY(3)}, {CanvasX(44), CanvasY(3)}};
+        ThreeFollowers(at);
+        Chain(30, 12, 90, 1, 4);
+        Step();
+        EXPECT_EQ(P[G_::Followers + 1], c.knocked ? -1 : 1);
+        if (!c.knocked) continue;
+        EXPECT_EQ(P[G_::Lives], 3) << "the chain is far from the player";
+        // The next tick closes the places up and counts one follower less.
+        float fall = P[G_::FriendY + 1];
+        Step();
+        EXPECT_EQ(P[G_::Followers + 1], 2);
+        EXPECT_EQ(P[G_::Followers + 2], 3);
+        EXPECT_EQ(P[G_::Followers + 3], 0);
+        EXPECT_EQ(P[G_::FollowerCount], 2);
+        EXPECT_EQ(P[G_::FriendY + 1], fall + 4) << "the lost friend falls away";
+        Step(400);
+        EXPECT_GE(P[G_::FriendY + 1], 3 * G.VirtualH);
+        EXPECT_LT(P[G_::FriendY + 1], 3 * G.VirtualH + 4);
+    }
+}
+
+TEST_F(Friends, AFriendBobsInItsCell) {
+    G.Put(30, 10, 20);
+    float lowX = 1e9f, highX = -1e9f;
+    for (int i = 0; i < 60; i++) {
+        Step();
+        // The point is drawn as the cave pass sets it, then takes the fall step that every friend
+        // outside the follower places takes; the next cave pass puts it back.
+        float x = P[G_::FriendX + 1], y = P[G_::FriendY + 1] - 4;
+        EXPECT_LE(std::fabs(x - CanvasX(30)), 3);
+        EXPECT_LE(std::fabs(y - CanvasY(10)), 3);
+        lowX = std::fmin(lowX, x);
+        highX = std::fmax(highX, x);
+    }
+    EXPECT_GT(highX - lowX, 2) << "it moves";
+}
+
+TEST_F(Friends, ChainsTurnByTheirSpeedTimesTheTimeScale) {
+    struct Case {
+        float start, turn;
+        int ms, updates;
+    };
+    const Case cases[] = {
+        {10, 1, 16, 100}, {10, 3, 16, 300}, {350, 2, 32, 50}, {10, -2, 16, 400}, {0, -3, 128, 40},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PlaceAt(5, 19);
+        float* cell = Chain(30, 6, c.start, c.turn, 5);
+        double expect = c.start;
+        for (int i = 0; i < c.updates; i++) {
+            Step(1, c.ms);
+            expect = std::fmod(expect + c.turn * G.TimeScale, 360.0);
+            ASSERT_GT(cell[G_::CellAngle], -360);
+            ASSERT_LT(cell[G_::CellAngle], 360);
+        }
+        EXPECT_NEAR(cell[G_::CellAngle], expect, 0.05) << "turn " << c.turn << " at " << c.ms << " ms";
+        if (c.turn < 0) {
+            EXPECT_LT(cell[G_::CellAngle], 0) << "a backward chain runs below 0";
+        }
+    }
+}
+
+TEST_F(Friends, ChainsAndFollowersInEveryWorld) {
+    for (int world = 0; world < 3; world++) {
+        SetUp();
+        G.Opt[OptLevelSet] = world + 1;
+        G.GameState = StateLoadGame;
+        Step();
+        PlaceAt(20, 11);
+        const float at[3][2] = {{CanvasX(18.5f), CanvasY(11.5f)}, {CanvasX(17), CanvasY(12.2f)}, {CanvasX(15.5f), CanvasY(12.5f)}};
+        ThreeFollowers(at);
+        Chain(30, 9, 40, 1, 9);
+        Chain(40, 14, 200, -2, 6);
+        Chain(9, 5, 120, 3, 4);
+        // And a shelf of every other tile: hazard, both pads, the pressed and the active switch.
+        const int shelf[] = {1, 1, 0, 2, 2, 0, 3, 3, 0, 4, 4, 0, 5, 5, 0, 6, 7, 0, 16, 17, 0, 20};
+        for (int i = 0; i < (int)(sizeof shelf / sizeof shelf[0]); i++) G.Put(4 + i, 17, shelf[i]);
+        P[G_::SwitchesPressed] = 2;
+        for (int x = 33; x < 38; x++) G.Put(x, 4, G_::TileHazard);
+        Step();
+        EXPECT_EQ(P[G_::Lives], 3);
+        char name[40];
+        snprintf(name, sizeof name, "chains_world%d.png", world);
+        SaveFrame(name);
+    }
+}
+
+}  // namespace
