@@ -17,11 +17,7 @@ class Renderer : public testing::Test {
 protected:
     void SetUp() override {
         StartBackendOnce();
-        ASys.ViewWidth = 800;
-        ASys.DrawTo = 0;
-        ASys.DrawSet[49] = 0;
-        Wireframe = 0;
-        SetClear(0, 0, 0);
+        FreshFrameState();
     }
 };
 

@@ -16,9 +16,7 @@ class Shots : public testing::Test {
 protected:
     void SetUp() override {
         StartBackendOnce();
-        ASys.ViewWidth = 800;
-        ASys.DrawTo = 0;
-        SetClear(0, 0, 0);
+        FreshFrameState();
     }
 };
 

@@ -18,11 +18,7 @@ class Textures : public testing::Test {
 protected:
     void SetUp() override {
         StartBackendOnce();
-        ASys.ViewWidth = 800;
-        ASys.DrawTo = 0;
-        ASys.DrawSet[DsSmooth] = 0;
-        Wireframe = 0;
-        SetClear(0, 0, 0);
+        FreshFrameState();
     }
 
     // Renders the list built so far; returns the pictures sent to OpenGL for it.

@@ -111,6 +111,16 @@ inline void SetClear(float r, float g, float b) {
     memcpy(&ASys.DrawSet[DsClearNow], set, sizeof set);
 }
 
+// The state every renderer test starts from: an 800-unit canvas, an empty build list, nearest
+// filtering, no wireframe and a black clear colour that needs no easing.
+inline void FreshFrameState() {
+    ASys.ViewWidth = 800;
+    ASys.DrawTo = 0;
+    ASys.DrawSet[DsSmooth] = 0;
+    Wireframe = 0;
+    SetClear(0, 0, 0);
+}
+
 // ---- Frames ----
 
 // Publishes the build list and renders it with F10 held, so the frame lands in slot 100 (and in
