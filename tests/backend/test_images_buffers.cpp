@@ -7,7 +7,6 @@
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Clear = {0, 0, 0, 0};
 static const RGBA Ink = {9, 8, 7, 200};
 
 // The pixels of slot n that are not clear.

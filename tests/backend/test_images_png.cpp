@@ -7,9 +7,6 @@
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Clear = {0, 0, 0, 0};
-static const RGBA Red = {255, 0, 0, 255};
-
 // A sheet of cols x rows frames of side s, frame f painted (10 f + 5, 200, 100, 255).
 static Picture Sheet(unsigned cols, unsigned rows, unsigned s, unsigned extraW = 0) {
     Picture p(cols * s + extraW, rows * s, {1, 2, 3, 255});

@@ -7,12 +7,6 @@
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Black = {0, 0, 0, 255};
-static const RGBA Red = {255, 0, 0, 255};
-static const RGBA Green = {0, 255, 0, 255};
-static const RGBA Blue = {0, 0, 255, 255};
-static const RGBA White = {255, 255, 255, 255};
-
 class Renderer : public testing::Test {
 protected:
     void SetUp() override {
@@ -124,7 +118,6 @@ static void LoadTestImages() {
 
 TEST_F(Renderer, ImagesDrawUprightFramesAtTheirSize) {
     LoadTestImages();
-    const RGBA Yellow = {255, 255, 0, 255};
     struct Case {
         const char* what;
         double kind;

@@ -8,12 +8,6 @@
 #include "FakeInput.h"
 #include "RenderSupport.h"
 
-static const RGBA Black = {0, 0, 0, 255};
-static const RGBA Red = {255, 0, 0, 255};
-static const RGBA Green = {0, 255, 0, 255};
-static const RGBA Blue = {0, 0, 255, 255};
-static const RGBA Yellow = {255, 255, 0, 255};
-
 class Textures : public testing::Test {
 protected:
     void SetUp() override {

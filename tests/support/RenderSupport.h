@@ -43,6 +43,15 @@ inline RGBA PixelOf(const std::vector<unsigned char>& px, int side, int x, int y
     return {p[0], p[1], p[2], p[3]};
 }
 
+// The colours the tests paint and look for.
+inline constexpr RGBA Clear = {0, 0, 0, 0};
+inline constexpr RGBA Black = {0, 0, 0, 255};
+inline constexpr RGBA White = {255, 255, 255, 255};
+inline constexpr RGBA Red = {255, 0, 0, 255};
+inline constexpr RGBA Green = {0, 255, 0, 255};
+inline constexpr RGBA Blue = {0, 0, 255, 255};
+inline constexpr RGBA Yellow = {255, 255, 0, 255};
+
 inline bool Same(RGBA a, RGBA b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 inline bool Near(RGBA got, RGBA want, int tol) {
