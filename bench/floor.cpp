@@ -147,6 +147,10 @@ void FloorFrame(std::vector<unsigned char>* pixels) {
     for (int i = 0; i < DrawToRT; i++) Command(&DrawR[i * DrawCommandSize]);
     Flush();
     glPopMatrix();
+    // The floor leaves the default texture bound, as it found it, so it never draws into a
+    // texture of the renderer's nor the renderer into one of its own.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (pixels) {
         pixels->resize((size_t)w * h * 4);
         glReadBuffer(GL_BACK);
