@@ -69,7 +69,15 @@ extern int DrawToRT;                                         // commands in the 
 extern int TexUse, TriCount, RenderMode;
 extern float OverscanScaleX, OverscanScaleY;
 void SetOverscanScale(float overscan, float aspect);
-extern int TextureUploads;   // pictures sent to OpenGL since start-up
+
+// ---- Resident textures (textures.cpp) ----
+// The pictures a batch can draw: a slot n, its blurred copy at n + TexBlurOffset, the white block.
+constexpr int TexWhiteBlock = -2;
+constexpr int TexBlurOffset = 200;
+extern int TextureSwitches;   // batches opened on another picture since start-up
+extern int TextureUploads;    // pictures sent to OpenGL since start-up
+void BindPicture(int tex);    // binds its texture, sending the pixels first when they changed
+void ForgetTextures();        // the context is gone: every picture goes up again when next drawn
 
 // ---- Image slots (images.cpp, grabs.cpp, buffers.cpp) ----
 extern int DriverTextureSide;   // the driver's GL_MAX_TEXTURE_SIZE; 0 until a context was asked
@@ -79,7 +87,10 @@ extern std::vector<unsigned char> ImageBlur[ImageSlots];
 extern int iFramesW[ImageSlots];
 extern float iFramesWz[ImageSlots];
 extern int iSize[ImageSlots];
-void MakeBlur(int n);
+extern unsigned PixelVersion[ImageSlots];   // moves on whenever a slot's pixels change
+void PixelsChanged(int n);                  // every writer of Image[n] calls it
+void ReleaseClearPages(int n);              // gives back the memory of Image[n]'s zero pages
+const std::vector<unsigned char>& BlurredCopy(int n);   // ImageBlur[n], made when out of date
 
 // ---- Input (input.cpp) ----
 extern int Wireframe;   // 1 while F9 was held at the last poll; the renderer draws outlines

@@ -1,6 +1,7 @@
 // Software image buffers: slots whose pixels the program paints itself (create, fill, plot,
-// line, tile). Painting replaces pixels without blending; the renderer uploads the slot's array
-// the next time it draws it. Any slot whose array holds its whole square can be painted.
+// line, tile). Painting replaces pixels without blending and marks the slot changed, so the
+// renderer sends its array to OpenGL again the next time it draws it. Any slot whose array
+// holds its whole square can be painted.
 #include <cmath>
 #include <utility>
 #include "backend/BackendState.h"
@@ -47,7 +48,6 @@ void VELKSys::Buffer_Create(int n, int s) {
     iFramesSquare[n] = s;
     iSizeScaled[n] = (float)s / ViewWidth;
     Buffer_Fill(n, 0, 0, 0, 0);
-    ImageBlur[n].assign((size_t)s * s * 4, 0);   // the blur of a clear picture is clear
 }
 
 void VELKSys::Buffer_Fill(int n, int r, int g, int b, int a) {
@@ -56,11 +56,14 @@ void VELKSys::Buffer_Fill(int n, int r, int g, int b, int a) {
     size_t pixels = (size_t)iSize[n] * iSize[n];
     for (size_t i = 0; i < pixels; i++)
         for (int k = 0; k < 4; k++) Image[n][i * 4 + k] = col.c[k];
+    if (col.c[0] == 0 && col.c[1] == 0 && col.c[2] == 0 && col.c[3] == 0) ReleaseClearPages(n);
+    PixelsChanged(n);
 }
 
 void VELKSys::Buffer_Plot(int n, float x, float y, float r, float g, float b, float a) {
     if (!Paintable(n)) return;
     Put(n, x, y, MakeColour(r, g, b, a));
+    PixelsChanged(n);
 }
 
 // One pixel per column, then one per row, so steep and flat lines both come out whole. The
@@ -90,6 +93,7 @@ void VELKSys::Buffer_Line(int n, float x1, float y1, float x2, float y2, float r
         for (double yi = std::fmax(trunc(ay), 0.0); yi < by && yi < side; yi += 1)
             Put(n, (yi - ay) * slope + ax, yi, col);
     }
+    PixelsChanged(n);
 }
 
 void VELKSys::Buffer_Tile(int dst, int src, float x, float y, int f) {
@@ -109,4 +113,5 @@ void VELKSys::Buffer_Tile(int dst, int src, float x, float y, int f) {
             for (int k = 0; k < 4; k++) q[k] = p[k];
         }
     }
+    PixelsChanged(dst);
 }

@@ -17,6 +17,7 @@ static void ReadFramebuffer(int w, int h) {
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, Image[FramebufferSlot].data());
+    PixelsChanged(FramebufferSlot);
 }
 
 // Pixel (x, y) of the raw copy, counted from the top row.
@@ -40,6 +41,7 @@ void VELKSys::Screenshot() {
             q[3] = 255;
         }
     }
+    PixelsChanged(ScreenshotSlot);
     SavePNG(ScreenshotName, ScreenshotSlot, (unsigned)w, (unsigned)h);
 }
 
@@ -68,7 +70,7 @@ void VELKSys::GrabBuffer() {
             q[3] = 255;
         }
     }
-    MakeBlur(GrabSlot);
+    PixelsChanged(GrabSlot);
 }
 
 // Writes the encoded picture; on any failure (a full disk shows only at the flush or the close)

@@ -1,9 +1,13 @@
 // Image slots: the per-slot pixel arrays and figures, PNG loading with lodepng into a single
 // image or a sprite sheet repacked into a square texture with a transparent gutter per frame,
-// the magenta and cyan colour keys, and the blurred copy made whenever a slot is filled. A file
-// is judged by its header before it is decoded, and every refusal names the file and the reason.
+// the magenta and cyan colour keys, the version that tells the renderer a slot's pixels changed,
+// and the blurred copy, made only for slots drawn blurred. A file is judged by its header before
+// it is decoded, and every refusal names the file and the reason.
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <lodepng.h>
 #include "backend/BackendState.h"
 
@@ -12,7 +16,11 @@ std::vector<unsigned char> ImageBlur[ImageSlots];
 int iFramesW[ImageSlots];
 float iFramesWz[ImageSlots];
 int iSize[ImageSlots];
+unsigned PixelVersion[ImageSlots];
 int DriverTextureSide = 0;
+
+// The pixel versions the blurred copies were made from.
+static unsigned BlurVersion[ImageSlots];
 
 static const int Gutter = 4;        // transparent pixels around every frame of a sheet
 static const int BlurRadius = 2;    // half the gutter, so no frame bleeds into its neighbour
@@ -53,8 +61,7 @@ static void RowSums(const unsigned char* src, int side, int y, int* out) {
 // A box blur of the slot's picture weighted by alpha, so transparent pixels lend no colour;
 // what lies outside the square counts as transparent. The box slides down the picture keeping
 // the row sums of its last few rows only, so a large texture needs no large scratch array.
-void MakeBlur(int n) {
-    if (n < 0 || n >= ImageSlots) return;
+static void MakeBlur(int n) {
     int side = iSize[n];
     size_t bytes = (size_t)side * side * 4;
     ImageBlur[n].assign(bytes, 0);
@@ -87,6 +94,55 @@ void MakeBlur(int n) {
             for (size_t i = 0; i < rowInts; i++) box[i] -= r[i];
         }
     }
+}
+
+void PixelsChanged(int n) {
+    if (n >= 0 && n < ImageSlots) PixelVersion[n]++;
+}
+
+// Most pictures are never drawn blurred: their copies would only cost memory and load time, so
+// a copy is made when it is first asked for and made again only after the pixels changed.
+const std::vector<unsigned char>& BlurredCopy(int n) {
+    static const std::vector<unsigned char> NoPixels;
+    if (n < 0 || n >= ImageSlots) return NoPixels;
+    size_t bytes = iSize[n] > 0 ? (size_t)iSize[n] * iSize[n] * 4 : 0;
+    if (BlurVersion[n] != PixelVersion[n] || ImageBlur[n].size() != bytes) {
+        MakeBlur(n);
+        BlurVersion[n] = PixelVersion[n];
+    }
+    return ImageBlur[n];
+}
+
+// ---- Clear stretches ----
+
+// Whether the page at p holds nothing but zero bytes.
+static bool ClearPage(const unsigned char* p, size_t page) {
+    const uint64_t* w = (const uint64_t*)p;
+    for (size_t i = 0; i < page / sizeof(uint64_t); i++)
+        if (w[i] != 0) return false;
+    return true;
+}
+
+// A sheet's texture is mostly clear (the gutters, the rows its frames do not reach) and a new
+// buffer is clear until painted. Whole memory pages of a slot's pixels that hold only zeros are
+// handed back to the system, which reads them as zeros again and gives fresh memory to the
+// first write: the pixels stay exactly what they were and cost only what they hold.
+void ReleaseClearPages(int n) {
+    if (n < 0 || n >= ImageSlots || Image[n].empty()) return;
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    uintptr_t begin = (uintptr_t)Image[n].data(), end = begin + Image[n].size();
+    uintptr_t first = (begin + page - 1) / page * page;
+    uintptr_t run = 0;   // start of the clear pages seen last, or 0
+    for (uintptr_t p = first; p + page <= end; p += page) {
+        bool clear = ClearPage((const unsigned char*)p, page);
+        if (clear && !run) run = p;
+        if (!clear && run) {
+            madvise((void*)run, p - run, MADV_DONTNEED);
+            run = 0;
+        }
+    }
+    uintptr_t last = first + (end - first) / page * page;
+    if (run && last > run) madvise((void*)run, last - run, MADV_DONTNEED);
 }
 
 // ---- Texture sizes ----
@@ -259,5 +315,6 @@ void VELKSys::GetPNG(int n, const char* path, unsigned int s) {
     }
     if (w <= s) LoadSingle(*this, n, px, w, h, s);
     else LoadSheet(*this, n, px, w, h, s);
-    MakeBlur(n);
+    ReleaseClearPages(n);
+    PixelsChanged(n);
 }

@@ -1,9 +1,11 @@
 // The renderer: publishes the build list as the render list and draws a frame from it with
-// fixed-function OpenGL in immediate mode. There are no texture objects: the one default texture
-// is re-uploaded whenever a command needs another picture than the open batch has. Relies on the
-// window of window.cpp and the image slots of images.cpp; the frame ends with the event pump.
+// fixed-function OpenGL. Commands that share a picture form a batch whose vertices gather in one
+// client array, drawn with one call when the batch closes; the pictures are the resident
+// textures of textures.cpp. Relies on the window of window.cpp and the image slots of images.cpp;
+// the frame ends with the event pump.
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include "backend/BackendState.h"
 
 double DrawR[RenderListMax * DrawCommandSize + 20];
@@ -12,7 +14,6 @@ int TexUse = -1;
 int TriCount = 0;
 int RenderMode = GL_NEAREST;
 float OverscanScaleX = 1.0f, OverscanScaleY = 1.0f;
-int TextureUploads = 0;
 
 // How much the overscan shrinks the picture on each axis, as the factor that undoes it (the
 // pointer mapping reads these). A shrink that would leave no picture keeps the factor at 1.
@@ -24,16 +25,36 @@ void SetOverscanScale(float overscan, float aspect) {
 
 static const double DegToRad = 0.017453;
 static const int BatchLimit = 50000;     // primitives before a batch is closed and reopened
-static const int TexWhiteBlock = -2;
-static const int TexBlurOffset = 200;    // texture number of a slot's blurred copy: slot + 200
 
 // ---- Vertex output ----
 
-// A colour channel of a command, truncated; out-of-range values are held at the ends.
-static GLubyte Channel(double v) {
-    if (!(v > 0)) return 0;
-    if (v >= 255) return 255;
-    return (GLubyte)(int)v;
+// One vertex of the open batch, as OpenGL reads it from the client array.
+struct BatchVertex {
+    GLfloat u, v;
+    GLfloat rgba[4];
+    GLfloat x, y;
+};
+
+// The open batch's vertices. It keeps its room from frame to frame, so a frame allocates
+// nothing once the largest batch has been seen.
+static std::vector<BatchVertex> Batch;
+
+// Draws the open batch's triangles with one call and empties it.
+static void CloseBatch() {
+    if (Batch.empty()) return;
+    const BatchVertex* b = Batch.data();
+    glTexCoordPointer(2, GL_FLOAT, sizeof(BatchVertex), &b->u);
+    glColorPointer(4, GL_FLOAT, sizeof(BatchVertex), b->rgba);
+    glVertexPointer(2, GL_FLOAT, sizeof(BatchVertex), &b->x);
+    glDrawArrays(GL_TRIANGLES, 0, (GLsizei)Batch.size());
+    Batch.clear();
+}
+
+// A colour channel of a command, truncated to a byte (out-of-range values are held at the ends)
+// and given to OpenGL as the fraction of full intensity it stands for.
+static GLfloat Channel(double v) {
+    int b = !(v > 0) ? 0 : v >= 255 ? 255 : (int)v;
+    return (GLfloat)b / 255.0f;
 }
 
 struct Corner {
@@ -41,10 +62,9 @@ struct Corner {
 };
 
 static void Vertex(double u, double v, const double* c, bool colourB, Corner p) {
-    glTexCoord2d(u, v);
     const double* k = &c[colourB ? CmdAlphaB : CmdAlphaA];   // alpha, red, green, blue
-    glColor4ub(Channel(k[1]), Channel(k[2]), Channel(k[3]), Channel(k[0]));
-    glVertex2f((float)p.x, (float)p.y);
+    Batch.push_back({(GLfloat)u, (GLfloat)v, {Channel(k[1]), Channel(k[2]), Channel(k[3]), Channel(k[0])},
+                     (GLfloat)p.x, (GLfloat)p.y});
 }
 
 // The four corners c1..c4 of a centred box of half extents hw, hh, turned by the command's
@@ -92,22 +112,19 @@ static void TwoTriangles(const double* c, const Corner* p, const TexCorners& t) 
 // ---- Texture switching ----
 
 // Keeps the open batch when it already draws picture `key` and has room; otherwise closes it,
-// uploads the picture into the default texture and opens a new batch.
-static void UseTexture(int tex, double key, const unsigned char* pixels, int side) {
+// binds the picture with the frame's filter and opens a new batch.
+static void UseTexture(int tex, double key) {
     if (TexUse != -1 && (double)TexUse == key && TriCount <= BatchLimit) return;
-    if (TexUse != -1) glEnd();
+    CloseBatch();
     TexUse = tex;
+    BindPicture(tex);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, (GLfloat)RenderMode);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (GLfloat)RenderMode);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    TextureUploads++;
-    glBegin(GL_TRIANGLES);
+    TextureSwitches++;
     TriCount = 0;
 }
 
-static void UseWhiteBlock() {
-    UseTexture(TexWhiteBlock, TexWhiteBlock, WhiteBlock.data(), 8);
-}
+static void UseWhiteBlock() { UseTexture(TexWhiteBlock, TexWhiteBlock); }
 
 // ---- Untextured kinds ----
 
@@ -168,14 +185,16 @@ void VELKSys::RenderFan(int base) { Wedges(*this, &DrawR[base], DrawR[base + Cmd
 // ---- Image kinds ----
 
 // The slot an image command may draw, or -1: the number must name a filled slot whose pixels
-// hold the whole square the renderer uploads.
+// hold the whole square the renderer uploads. A blurred command has the slot's blurred copy
+// brought up to date here.
 static int DrawableSlot(const VELKSys& sys, double s, bool screenAllowed, bool blur) {
     if (!(s >= 0)) return -1;
     if (s > GameImageSlots - 1 && !(screenAllowed && s == GrabSlot)) return -1;
     int n = (int)s;
     if (sys.iFrames[n] < 0 || iSize[n] <= 0 || iFramesW[n] <= 0) return -1;
     size_t need = (size_t)iSize[n] * iSize[n] * 4;
-    if ((blur ? ImageBlur[n] : Image[n]).size() < need) return -1;
+    if (Image[n].size() < need) return -1;
+    if (blur && BlurredCopy(n).size() < need) return -1;
     return n;
 }
 
@@ -203,7 +222,7 @@ static void CentredImage(VELKSys& sys, int base, bool blur) {
     int f = CheckedFrame(sys, c, n);
     int tex = blur ? n + TexBlurOffset : n;
     double key = blur ? c[CmdImage] + TexBlurOffset : c[CmdImage];
-    UseTexture(tex, key, (blur ? ImageBlur[n] : Image[n]).data(), iSize[n]);
+    UseTexture(tex, key);
     Corner p[4];
     BoxCorners(c, (float)(c[CmdW] * sys.iSizeScaled[n]), (float)(c[CmdH] * sys.iSizeScaled[n]), p);
     TwoTriangles(c, p, FrameCell(n, f, true));
@@ -219,7 +238,7 @@ void VELKSys::RenderQuadImage(int base) {
     int n = DrawableSlot(*this, c[CmdImage], false, false);
     if (n < 0) return;
     int f = CheckedFrame(*this, c, n);
-    UseTexture(n, c[CmdImage], Image[n].data(), iSize[n]);
+    UseTexture(n, c[CmdImage]);
     Corner p[4];
     FreeCorners(c, p);
     TwoTriangles(c, p, FrameCell(n, f, false));
@@ -289,9 +308,13 @@ void VELKSys::RenderSys(float overscan) {
     glScalef((2 - overscan) / ViewWidth, -((2 - Aspect * overscan) / ViewWidth) * Aspect, 1);
     SetOverscanScale(overscan, Aspect);
 
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
     TexUse = -1;
     TriCount = 0;
     PolyCount = 0;
+    Batch.clear();
     for (int i = 0; i < DrawToRT; i++) {
         int base = i * DrawCommandSize;
         double kind = DrawR[base + CmdKind];
@@ -307,14 +330,14 @@ void VELKSys::RenderSys(float overscan) {
         case KindQuadImage: RenderQuadImage(base); break;
         case KindImageBlur: RenderImageBlur(base); break;
         case KindBlend:
-            if (TexUse != -1) glEnd();
+            CloseBatch();
             TexUse = -1;
             SetBlend(DrawR[base + CmdBlendMode]);
             break;
         default: break;
         }
     }
-    if (TexUse != -1) glEnd();
+    CloseBatch();
     glPopMatrix();
 
     // The screenshot reads the frame just drawn, before the swap leaves the back buffer undefined.

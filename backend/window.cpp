@@ -73,6 +73,8 @@ void VELKSys::SetScreen(int w, int h) {
         glfwDestroyWindow(window);
         window = nullptr;
     }
+    // The textures went with the old context: each picture goes up to the new one when drawn.
+    ForgetTextures();
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (isFullscreen == 0 || !mode) {
@@ -121,6 +123,7 @@ void VELKSys::Close() {
     Debuglog("Closing OpenGL Window");
     if (window) glfwDestroyWindow(window);
     window = nullptr;
+    ForgetTextures();
     glfwTerminate();
 }
 

@@ -1,6 +1,8 @@
 // Render benchmark: fills the build list with fixed scenes, publishes it and renders it in a real
-// window frame after frame, and prints the median and 95th-percentile milliseconds per frame with
-// the texture uploads and triangles of one frame. Uses the backend object alone, no game.
+// window frame after frame, each frame of the renderer followed by one of the floor (floor.cpp:
+// the same list drawn by plain OpenGL), and prints the median and 95th-percentile milliseconds
+// per frame of both, their ratio, the batches and texture uploads of one frame, and whether the
+// two pictures are the same. Uses the backend object alone, no game.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,6 +11,10 @@
 #include <vector>
 #include <lodepng.h>
 #include "backend/BackendState.h"
+#include "bench/floor.h"
+
+// The backend object: the benchmark needs neither the core nor the game.
+VELKSys ASys;
 
 static const int SheetA = 10, SheetB = 11, FontSheet = 12, Backdrop = 13;
 
@@ -122,6 +128,26 @@ static double Percentile(std::vector<double> v, double q) {
     return v[std::min(i, v.size() - 1)];
 }
 
+template <class F> static double Milliseconds(F draw) {
+    auto t0 = std::chrono::steady_clock::now();
+    draw();
+    auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+// One frame of the renderer and one of the floor, both read back: are they the same picture?
+static bool SamePicture() {
+    const char* shot = "render_bench_frame.png";
+    snprintf(ASys.ScreenshotName, sizeof ASys.ScreenshotName, "%s", shot);
+    ASys.Button[PlayKeyF10] = 1;
+    ASys.RenderSys(0);
+    ASys.Button[PlayKeyF10] = 0;
+    remove(shot);
+    std::vector<unsigned char> floor;
+    FloorFrame(&floor);
+    return floor == Image[FramebufferSlot];
+}
+
 int main() {
     ASys.SysInit("Render benchmark");
     if (!ASys.HasWindow()) {
@@ -134,36 +160,36 @@ int main() {
     ASys.Buffer_Create(Backdrop, 1024);
     for (int i = 0; i < 32 * 32; i++) ASys.Buffer_Tile(Backdrop, SheetA, (i % 32) * 32, (i / 32) * 32, i % 8);
 
-    // The alternating scene uploads a 256 x 256 sheet per command: fewer frames keep it short.
     Scene scenes[] = {
-        {"(a) 16,666 images of one sheet", SceneOneSheet, 300},
-        {"(b) 16,666 images, two sheets alternating", SceneAlternating, 10},
-        {"(c) 16,666 shapes: rects, ovals, fans, lines", SceneShapes, 300},
+        {"(a) 16,666 images of one sheet", SceneOneSheet, 100},
+        {"(b) 16,666 images, two sheets alternating", SceneAlternating, 100},
+        {"(c) 16,666 shapes: rects, ovals, fans, lines", SceneShapes, 100},
         {"(d) game frame, ~2,000 commands", SceneGame, 300},
     };
     const char* renderer = (const char*)glGetString(GL_RENDERER);
     printf("Renderer: %s, framebuffer %dx%d\n", renderer ? renderer : "?", ASys.CanvasWidth,
            ASys.CanvasHeight);
-    printf("%-46s %8s %8s %8s %8s %8s\n", "scene", "commands", "frames", "median", "p95", "uploads");
+    printf("%-44s %6s %9s %8s %9s %8s %6s %8s %7s %5s\n", "scene (ms per frame)", "frames", "ours", "p95",
+           "floor", "p95", "ratio", "batches", "uploads", "same");
     for (auto& s : scenes) {
         ASys.DrawTo = 0;
         s.build();
-        int commands = ASys.DrawTo;
         ASys.RenderBuffer();
         ASys.DrawTo = 0;
-        ASys.RenderSys(0);   // a first frame outside the timing
-        std::vector<double> ms;
-        int uploads = 0;
+        bool same = SamePicture();   // also the first frame of each, outside the timing
+        std::vector<double> ours, floor;
+        int switches = 0, uploads = 0;
         for (int f = 0; f < s.frames; f++) {
-            int before = TextureUploads;
-            auto t0 = std::chrono::steady_clock::now();
-            ASys.RenderSys(0);
-            auto t1 = std::chrono::steady_clock::now();
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            uploads = TextureUploads - before;
+            int switched = TextureSwitches, uploaded = TextureUploads;
+            ours.push_back(Milliseconds([] { ASys.RenderSys(0); }));
+            switches = TextureSwitches - switched;
+            uploads += TextureUploads - uploaded;
+            floor.push_back(Milliseconds([] { FloorFrame(nullptr); }));
         }
-        printf("%-46s %8d %8d %8.2f %8.2f %8d   (%d triangles)\n", s.name, commands, s.frames,
-               Percentile(ms, 0.5), Percentile(ms, 0.95), uploads, ASys.PolyCount);
+        double mo = Percentile(ours, 0.5), mf = Percentile(floor, 0.5);
+        printf("%-44s %6d %9.2f %8.2f %9.2f %8.2f %6.2f %8d %7d %5s\n", s.name, s.frames, mo,
+               Percentile(ours, 0.95), mf, Percentile(floor, 0.95), mo / mf, switches, uploads,
+               same ? "yes" : "NO");
         fflush(stdout);
     }
     ASys.Close();

@@ -78,6 +78,17 @@ static int Later(int t, int ms) {
 // The clock reads more than ten seconds before the scheduled time.
 static bool WentBack(int now, int next) { return (long long)now < (long long)next - 10000; }
 
+// Where the buffer swap does not wait for the display, a loop that only tests the clock would
+// spin a whole core between frames. With neither step due within RestFrom ms, sleep until
+// RestMargin ms before the earlier one: the sleep may overrun a little, the step must not.
+static const int RestFrom = 2, RestMargin = 1;
+
+static void RestUntilDue(MyGame& g) {
+    long long now = g.Mills(), due = g.NextUpdate < g.NextRender ? g.NextUpdate : g.NextRender;
+    long long wait = due - now - RestMargin;
+    if (due - now > RestFrom && wait < 1000) g.Rest((int)wait);
+}
+
 void MyGame::KeepAlive() {
     SFXVol = Opt[OptSFXVolume] / 10.0f;
     MusicVol = Opt[OptMusicVolume] / 10.0f;
@@ -103,6 +114,7 @@ void MyGame::KeepAlive() {
         }
         if (Paused == 0) MusicHandler();
     }
+    if (Active == 1 && GameBreak == 0) RestUntilDue(*this);
 
     // Without the focus the game stands still: poll and render every 150 ms, and sleep.
     if (Active <= 0) {

@@ -7,7 +7,6 @@
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Clear = {0, 0, 0, 0};
 static const RGBA Ink = {9, 8, 7, 200};
 
 // The pixels of slot n that are not clear.
@@ -37,8 +36,8 @@ TEST_F(Buffers, CreateMakesABlankSquareInTheGamesSlotsOnly) {
     EXPECT_EQ(ASys.iFramesSquare[5], 64);
     EXPECT_FLOAT_EQ(ASys.iSizeScaled[5], 0.08f);
     EXPECT_EQ(Image[5].size(), 64u * 64 * 4);
-    EXPECT_EQ(ImageBlur[5].size(), 64u * 64 * 4);
     EXPECT_TRUE(Painted(5).empty());
+    EXPECT_EQ(BlurredCopy(5), std::vector<unsigned char>(64u * 64 * 4, 0)) << "the blur of a clear picture";
 
     // Slots 101..104 and the rest are not buffers; a side no texture can have is refused too.
     struct Case {

@@ -1,12 +1,11 @@
 // PNG loading into image slots: single images and sprite sheets repacked into square textures
 // with a gutter, colour keys, the per-slot figures and log lines, files that do not hold a whole
-// frame, sheets taller than wide, and the blurred copy.
+// frame, sheets taller than wide, the clear stretches that cost no memory, and the blurred copy.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include "BackendSupport.h"
 #include "RenderSupport.h"
-
-static const RGBA Clear = {0, 0, 0, 0};
-static const RGBA Red = {255, 0, 0, 255};
 
 // A sheet of cols x rows frames of side s, frame f painted (10 f + 5, 200, 100, 255).
 static Picture Sheet(unsigned cols, unsigned rows, unsigned s, unsigned extraW = 0) {
@@ -72,7 +71,7 @@ TEST_F(Png, SlotFiguresFollowTheFileAndFrameSize) {
         EXPECT_FLOAT_EQ(ASys.iSizeScaled[7], c.scaled) << c.what;
         EXPECT_EQ(ASys.iFramesSquare[7], (int)c.s) << c.what;
         EXPECT_EQ(Image[7].size(), (size_t)c.side * c.side * 4) << c.what;
-        EXPECT_EQ(ImageBlur[7].size(), Image[7].size()) << c.what;
+        EXPECT_EQ(BlurredCopy(7).size(), Image[7].size()) << c.what;
     }
 }
 
@@ -194,18 +193,54 @@ TEST_F(Png, BlurredCopySoftensEdgesWithinEachCell) {
     for (unsigned y = 0; y < 16; y++)
         for (unsigned x = 16; x < 32; x++) p.Set(x, y, Red);
     Load(14, p, 16);
+    EXPECT_TRUE(ImageBlur[14].empty()) << "no blurred copy until one is asked for";
+    const std::vector<unsigned char>& blur = BlurredCopy(14);
     int side = iSize[14];
     // Frame 0: a blue square in the middle; frame 1 solid red, in the next cell (24 pixels on).
-    RGBA inner = PixelOf(ImageBlur[14], side, 4 + 8, 4 + 8);
+    RGBA inner = PixelOf(blur, side, 4 + 8, 4 + 8);
     EXPECT_TRUE(Near(inner, {0, 0, 255, 0}, 0));
     EXPECT_EQ(inner.a, 255);
-    RGBA edge = PixelOf(ImageBlur[14], side, 4 + 3, 4 + 8);   // one pixel outside the square
+    RGBA edge = PixelOf(blur, side, 4 + 3, 4 + 8);   // one pixel outside the square
     EXPECT_GT(edge.a, 0);
     EXPECT_LT(edge.a, 255);
     EXPECT_EQ(edge.b, 255);   // its colour is the square's, not darkened by the clear pixels
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 4 + 1, 4 + 8).a, 0);   // three out: untouched
+    EXPECT_EQ(PixelOf(blur, side, 4 + 1, 4 + 8).a, 0);   // three out: untouched
     // The red frame spreads two pixels into its gutter and no further.
-    EXPECT_GT(PixelOf(ImageBlur[14], side, 24 + 2, 4 + 8).a, 0);
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 + 1, 4 + 8).a, 0);
-    EXPECT_EQ(PixelOf(ImageBlur[14], side, 24 - 1, 4 + 8).a, 0);
+    EXPECT_GT(PixelOf(blur, side, 24 + 2, 4 + 8).a, 0);
+    EXPECT_EQ(PixelOf(blur, side, 24 + 1, 4 + 8).a, 0);
+    EXPECT_EQ(PixelOf(blur, side, 24 - 1, 4 + 8).a, 0);
+}
+
+// How many of the whole memory pages of a pixel array the system keeps in memory.
+static size_t ResidentPages(const std::vector<unsigned char>& px, size_t* pages) {
+    const size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    uintptr_t first = ((uintptr_t)px.data() + page - 1) / page * page;
+    uintptr_t end = (uintptr_t)px.data() + px.size();
+    *pages = (end - first) / page;
+    std::vector<unsigned char> in(*pages);
+    if (mincore((void*)first, *pages * page, in.data()) != 0) return *pages;
+    size_t resident = 0;
+    for (unsigned char b : in) resident += b & 1;
+    return resident;
+}
+
+// A sheet of five 64-pixel frames fills one row of 72-pixel cells in a 512 texture: the rows
+// below hold nothing, and their memory is given back, while every pixel reads as before. A new
+// buffer costs nothing until it is painted.
+TEST_F(Png, ClearStretchesOfAPictureCostNoMemory) {
+    Load(12, Sheet(5, 1, 64), 64);
+    ASSERT_EQ(iSize[12], 512);
+    size_t pages = 0, resident = ResidentPages(Image[12], &pages);
+    EXPECT_LE(resident, pages * 3 / 10) << resident << " of " << pages;
+    EXPECT_TRUE(Same(PixelOf(Image[12], 512, 4 + 72 * 4, 4), {45, 200, 100, 255}));
+    EXPECT_TRUE(Same(PixelOf(Image[12], 512, 300, 300), Clear));
+
+    ASys.Buffer_Create(13, 512);
+    resident = ResidentPages(Image[13], &pages);
+    EXPECT_LE(resident, 1u) << resident << " of " << pages;
+    ASys.Buffer_Fill(13, 255, 0, 0, 255);
+    EXPECT_EQ(ResidentPages(Image[13], &pages), pages);
+    EXPECT_TRUE(Same(PixelOf(Image[13], 512, 511, 511), Red));
+    ASys.Buffer_Fill(13, 0, 0, 0, 0);
+    EXPECT_LE(ResidentPages(Image[13], &pages), 1u) << "cleared again";
 }

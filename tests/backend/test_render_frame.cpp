@@ -1,26 +1,17 @@
 // The renderer in a real window: fixed draw lists written straight into the build list, rendered
 // and read back. Geometry, corner colours and rotation of every kind, images and their frames,
-// blend modes, overscan, wireframe, the clear-colour easing, texture uploads and the counters.
+// blend modes, overscan, wireframe, the clear-colour easing, texture switches and uploads, and
+// the counters.
 #include <gtest/gtest.h>
 #include <cmath>
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Black = {0, 0, 0, 255};
-static const RGBA Red = {255, 0, 0, 255};
-static const RGBA Green = {0, 255, 0, 255};
-static const RGBA Blue = {0, 0, 255, 255};
-static const RGBA White = {255, 255, 255, 255};
-
 class Renderer : public testing::Test {
 protected:
     void SetUp() override {
         StartBackendOnce();
-        ASys.ViewWidth = 800;
-        ASys.DrawTo = 0;
-        ASys.DrawSet[49] = 0;
-        Wireframe = 0;
-        SetClear(0, 0, 0);
+        FreshFrameState();
     }
 };
 
@@ -127,7 +118,6 @@ static void LoadTestImages() {
 
 TEST_F(Renderer, ImagesDrawUprightFramesAtTheirSize) {
     LoadTestImages();
-    const RGBA Yellow = {255, 255, 0, 255};
     struct Case {
         const char* what;
         double kind;
@@ -342,14 +332,14 @@ TEST_F(Renderer, PolyCountAddsTwoPerQuadAndOnePerWedge) {
     EXPECT_EQ(ASys.PolyCount, 0);
 }
 
-// One upload per change of picture: a run of one picture costs one upload, a blend command
-// closes the batch, an unknown kind does not, and a full batch is reopened with a new upload.
-TEST_F(Renderer, TexturesAreUploadedOncePerChangeOfPicture) {
+// One switch per change of picture: a run of one picture costs one switch, a blend command
+// closes the batch, an unknown kind does not, and a full batch is reopened with a new switch.
+TEST_F(Renderer, ABatchOpensOncePerChangeOfPicture) {
     LoadTestImages();
     struct Case {
         const char* what;
         std::vector<double> list;   // image slot, or -KindRect for a rectangle, or 1000 + mode for a blend
-        int uploads;
+        int switches;
     } cases[] = {
         {"empty list", {}, 0},
         {"ten images of one slot", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 1},
@@ -369,15 +359,15 @@ TEST_F(Renderer, TexturesAreUploadedOncePerChangeOfPicture) {
             else if (v < 0) AddCommand(-v);
             else AddImage(KindImage, (int)v, 0, 0, 0);
         }
-        int before = TextureUploads;
+        int before = TextureSwitches;
         RenderAndRead();
-        EXPECT_EQ(TextureUploads - before, c.uploads) << c.what;
+        EXPECT_EQ(TextureSwitches - before, c.switches) << c.what;
     }
     // 1,390 ovals are 50,040 wedges: the batch passes 50,000 inside the last oval but one.
     for (int i = 0; i < 1390; i++) AddCommand(KindOval)[3] = 2;
-    int before = TextureUploads;
+    int before = TextureSwitches;
     RenderAndRead();
-    EXPECT_EQ(TextureUploads - before, 2);
+    EXPECT_EQ(TextureSwitches - before, 2);
     EXPECT_EQ(ASys.PolyCount, 1390 * 36);
 }
 

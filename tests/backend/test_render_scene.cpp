@@ -7,7 +7,6 @@
 
 static const RGBA Orange = {255, 128, 0, 255};
 static const RGBA Sky = {40, 120, 255, 255};
-static const RGBA White = {255, 255, 255, 255};
 
 // A 4-frame sheet of 32-pixel frames: a ring in a different colour per frame, magenta keyed out.
 static void LoadSceneSheet() {

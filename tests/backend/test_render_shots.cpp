@@ -6,8 +6,6 @@
 #include "BackendSupport.h"
 #include "RenderSupport.h"
 
-static const RGBA Green = {0, 255, 0, 255};
-
 static bool Decode(const char* path, std::vector<unsigned char>& px, unsigned& w, unsigned& h) {
     return lodepng::decode(px, w, h, path) == 0;
 }
@@ -16,9 +14,7 @@ class Shots : public testing::Test {
 protected:
     void SetUp() override {
         StartBackendOnce();
-        ASys.ViewWidth = 800;
-        ASys.DrawTo = 0;
-        SetClear(0, 0, 0);
+        FreshFrameState();
     }
 };
 
@@ -76,7 +72,7 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
         EXPECT_EQ(iFramesW[102], c.side);
         EXPECT_FLOAT_EQ(iFramesWz[102], 1.0f);
         EXPECT_FLOAT_EQ(ASys.iSizeScaled[102], c.scaled);
-        EXPECT_EQ(ImageBlur[102].size(), Image[102].size());
+        EXPECT_EQ(BlurredCopy(102).size(), Image[102].size());
         struct Spot {
             int x, y, alpha;
         } spots[] = {{c.ox, c.oy, 255}, {c.ox + c.w - 1, c.oy + c.h - 1, 255},
@@ -97,7 +93,6 @@ TEST_F(Shots, GrabPutsTheScreenInTheMiddleOfASquareTexture) {
 // The grab keeps the screen upright: a frame red at its top left and blue at its bottom right
 // lies the same way up in slot 102, pixel for pixel.
 TEST_F(Shots, GrabKeepsTheScreenUpright) {
-    const RGBA Red = {255, 0, 0, 255}, Blue = {0, 0, 255, 255}, Black = {0, 0, 0, 255};
     AddRect(-200, -150, 400, -300, Red, Red);
     AddRect(200, 150, 400, -300, Blue, Blue);
     RenderAndRead(0, "grabbed.png");
@@ -127,7 +122,6 @@ TEST_F(Shots, GrabbedScreenDrawnAtSizeOneCoversTheCanvas) {
         }
     AddImage(KindImage, 102, 0, 0, 0);
     RenderAndRead();
-    const RGBA Red = {255, 0, 0, 255}, Blue = {0, 0, 255, 255};
     struct Spot {
         double x, y;
         RGBA want;

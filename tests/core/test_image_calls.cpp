@@ -9,8 +9,6 @@ namespace {
 
 VELKCore& G = TestCore;
 
-const RGBA Red = {255, 0, 0, 255};
-
 class ImageCalls : public testing::Test {
 protected:
     void SetUp() override { StartCoreOnce(); }

@@ -1,7 +1,8 @@
 // The tick scheduler and the time scale, driven by a stepped clock and a hand-filled focus in a
 // real window: one update and one render every 16 ms (32 while paused), no make-up of missed
-// steps, at most one of each per pass, the clock-back rule, and the unfocused half that polls,
-// renders and sleeps every 150 ms.
+// steps, at most one of each per pass, the clock-back rule, the rest until a millisecond before
+// the next step that never makes a step late, and the unfocused half that polls, renders and
+// sleeps every 150 ms.
 #include <gtest/gtest.h>
 #include <climits>
 #include "TestSupport.h"
@@ -42,22 +43,40 @@ protected:
         return {UpdateCountLive - polls, RenderCountLive - renders, G.UpdateMills != lastUpdate,
                 testclock::Slept - slept};
     }
+
+    // What a pass ran, with the clock reading it started at and the times the steps were due.
+    struct Timed {
+        int at, updateDue, renderDue;
+        PassRun run;
+    };
+
+    // Runs the loop for `ms` of clock time. A pass that sleeps takes its sleep; one that does not
+    // takes a millisecond, as a loop spinning on the clock sees it move at its resolution.
+    static std::vector<Timed> RunFor(int ms) {
+        std::vector<Timed> passes;
+        long long end = testclock::Now + ms;
+        while (testclock::Now < end) {
+            Timed t = {G.Mills(), G.NextUpdate, G.NextRender, {}};
+            t.run = Pass();
+            if (t.run.slept == 0) testclock::Now += 1;
+            passes.push_back(t);
+        }
+        return passes;
+    }
 };
 
 TEST_F(Scheduler, UpdatesAndRendersEverySixteenMillisecondsOrThirtyTwoWhilePaused) {
     for (int paused : {0, 1}) {
         G.Paused = paused;
         int step = paused ? 32 : 16;
-        G.NextUpdate = G.NextRender = G.Mills();
+        int start = G.Mills();
+        G.NextUpdate = G.NextRender = start;
         std::vector<int> updates, renders;
-        for (int ms = 0; ms < 100; ms++) {
-            PassRun run = Pass();
-            ASSERT_LE(run.polls, 1);
-            ASSERT_LE(run.renders, 1);
-            EXPECT_EQ(run.slept, 0) << "the focused half never sleeps";
-            if (run.polls) updates.push_back(ms);
-            if (run.renders) renders.push_back(ms);
-            testclock::Now += 1;
+        for (auto& p : RunFor(100)) {
+            ASSERT_LE(p.run.polls, 1);
+            ASSERT_LE(p.run.renders, 1);
+            if (p.run.polls) updates.push_back(p.at - start);
+            if (p.run.renders) renders.push_back(p.at - start);
         }
         std::vector<int> expected;
         for (int t = 0; t < 100; t += step) expected.push_back(t);
@@ -78,13 +97,67 @@ TEST_F(Scheduler, MissedStepsAreNotMadeUpAndAPassRunsAtMostOneOfEach) {
         EXPECT_EQ(G.NextUpdate, now + 16) << "the schedule counts from the clock";
         EXPECT_EQ(G.NextRender, now + 16);
         // Until the next step is due nothing runs.
-        for (int ms = 0; ms < 16; ms++) {
-            run = Pass();
-            EXPECT_EQ(run.polls + run.renders, 0) << "stall " << stall << " +" << ms;
-            testclock::Now += 1;
-        }
+        for (auto& p : RunFor(now + 16 - G.Mills()))
+            EXPECT_EQ(p.run.polls + p.run.renders, 0) << "stall " << stall << " at +" << p.at - now;
+        EXPECT_EQ(G.Mills(), now + 16);
         EXPECT_EQ(Pass().polls, 1);
     }
+}
+
+// A pass rests only when neither step is due within 2 ms, and then until 1 ms before the earlier.
+TEST_F(Scheduler, TheFocusedLoopRestsUntilAMillisecondBeforeTheNextStep) {
+    struct Case { int updateIn, renderIn, slept; } cases[] = {
+        {16, 16, 15}, {16, 5, 4}, {5, 16, 4}, {3, 30, 2}, {2, 16, 0}, {16, 2, 0}, {1, 1, 0}, {3, 3, 2},
+    };
+    for (auto& c : cases) {
+        int now = G.Mills();
+        G.NextUpdate = now + c.updateIn;
+        G.NextRender = now + c.renderIn;
+        PassRun run = Pass();
+        SCOPED_TRACE(testing::Message() << "update in " << c.updateIn << ", render in " << c.renderIn);
+        EXPECT_EQ(run.polls + run.renders, 0);
+        EXPECT_EQ(run.slept, c.slept);
+    }
+    // A pass that runs a step rests after it, until a millisecond before the next one.
+    G.NextUpdate = G.NextRender = G.Mills();
+    EXPECT_EQ(Pass().slept, 15);
+    // Without the focus, or once the game is ending, the focused rest is not taken.
+    G.NextUpdate = G.NextRender = G.Mills() + 16;
+    G.GameBreak = 1;
+    EXPECT_EQ(Pass().slept, 0);
+    G.GameBreak = 0;
+}
+
+// Every update and render starts in the very millisecond it is due, as in a loop that spins on
+// the clock, whatever the two schedules' phase, paused or not, and also when a sleep overruns
+// by a whole millisecond; yet the loop sleeps most of the time.
+TEST_F(Scheduler, NoStepStartsLaterThanItIsDue) {
+    struct Case { int paused, overrun; } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (auto& c : cases) {
+        if (c.overrun) VELKClock.Sleep = [](int ms) { testclock::SleepStep(ms + 1); };
+        for (int phase = 0; phase < 32; phase += 3) {
+            SCOPED_TRACE(testing::Message() << "paused " << c.paused << ", overrun " << c.overrun
+                                            << ", render " << phase << " ms after the update");
+            G.Paused = c.paused;
+            G.NextUpdate = G.Mills();
+            G.NextRender = G.Mills() + phase;
+            int steps = 0, slept = 0;
+            for (auto& p : RunFor(320)) {
+                if (p.run.updates) {
+                    EXPECT_EQ(p.at, p.updateDue);
+                }
+                if (p.run.renders) {
+                    EXPECT_EQ(p.at, p.renderDue);
+                }
+                steps += p.run.updates + p.run.renders;
+                slept += p.run.slept;
+            }
+            EXPECT_GE(steps, c.paused ? 18 : 38);
+            EXPECT_GE(slept, c.overrun ? 150 : 200) << "of 320 ms";
+        }
+        VELKClock.Sleep = testclock::SleepStep;
+    }
+    G.Paused = 0;
 }
 
 TEST_F(Scheduler, AClockThatGoesBackMoreThanTenSecondsRunsTheStepAtOnce) {
@@ -96,10 +169,11 @@ TEST_F(Scheduler, AClockThatGoesBackMoreThanTenSecondsRunsTheStepAtOnce) {
         G.Active = 1;
         fakeinput::State.focused = 1;
         G.NextUpdate = G.NextRender = G.Mills();
-        Pass();   // schedules both 16 ms ahead
+        long long at = testclock::Now;
+        Pass();   // schedules both 16 ms ahead, and rests
         G.Active = c.active;
         fakeinput::State.focused = c.active == 1;
-        testclock::Now -= c.back;
+        testclock::Now = at - c.back;
         int now = G.Mills();
         PassRun run = Pass();
         SCOPED_TRACE(testing::Message() << "active " << c.active << ", back " << c.back);
@@ -141,7 +215,7 @@ TEST_F(Scheduler, WithoutFocusThePassPollsAndRendersEveryHundredFiftyAndSleeps) 
     testclock::Now += 200;
     PassRun run = Pass();
     EXPECT_EQ(run.updates, 1);
-    EXPECT_EQ(run.slept, 0);
+    EXPECT_EQ(run.slept, 15) << "the focused rest, not the idle 150 ms";
 }
 
 TEST_F(Scheduler, AnUpdateThatLosesTheFocusSleepsInTheSamePass) {
@@ -191,15 +265,13 @@ TEST_F(Scheduler, TheLoopRunsOnWhenTheClockWrapsAfterWeeks) {
     testclock::Now = GameStartTime + INT_MAX - 40;
     G.NextUpdate = G.NextRender = G.Mills();
     int updates = 0, afterWrap = 0, lastAfterWrap = 0;
-    for (int ms = 0; ms < 100; ms++) {
-        PassRun run = Pass();
-        EXPECT_LE(run.polls, 1);
-        updates += run.polls;
-        if (G.Mills() < 0 && run.polls) {
+    for (auto& p : RunFor(100)) {
+        EXPECT_LE(p.run.polls, 1);
+        updates += p.run.polls;
+        if (p.at < 0 && p.run.polls) {
             afterWrap++;
-            lastAfterWrap = G.Mills();
+            lastAfterWrap = p.at;
         }
-        testclock::Now += 1;
     }
     EXPECT_GE(afterWrap, 3) << "updates keep coming after the wrap";
     EXPECT_EQ(G.NextUpdate, lastAfterWrap + 16);

@@ -43,6 +43,15 @@ inline RGBA PixelOf(const std::vector<unsigned char>& px, int side, int x, int y
     return {p[0], p[1], p[2], p[3]};
 }
 
+// The colours the tests paint and look for.
+inline constexpr RGBA Clear = {0, 0, 0, 0};
+inline constexpr RGBA Black = {0, 0, 0, 255};
+inline constexpr RGBA White = {255, 255, 255, 255};
+inline constexpr RGBA Red = {255, 0, 0, 255};
+inline constexpr RGBA Green = {0, 255, 0, 255};
+inline constexpr RGBA Blue = {0, 0, 255, 255};
+inline constexpr RGBA Yellow = {255, 255, 0, 255};
+
 inline bool Same(RGBA a, RGBA b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 inline bool Near(RGBA got, RGBA want, int tol) {
@@ -109,6 +118,16 @@ inline void AddBlend(double mode) {
 inline void SetClear(float r, float g, float b) {
     float set[7] = {r, g, b, r, g, b, 1};   // now, target, divisor
     memcpy(&ASys.DrawSet[DsClearNow], set, sizeof set);
+}
+
+// The state every renderer test starts from: an 800-unit canvas, an empty build list, nearest
+// filtering, no wireframe and a black clear colour that needs no easing.
+inline void FreshFrameState() {
+    ASys.ViewWidth = 800;
+    ASys.DrawTo = 0;
+    ASys.DrawSet[DsSmooth] = 0;
+    Wireframe = 0;
+    SetClear(0, 0, 0);
 }
 
 // ---- Frames ----
