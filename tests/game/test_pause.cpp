@@ -3,6 +3,7 @@
 // when left alone, no pause once the game is ending, the quit with its splash and recorded score,
 // and a picture to look at.
 #include <GLFW/glfw3.h>
+#include <algorithm>
 #include "GameFixture.h"
 
 namespace {
@@ -208,6 +209,91 @@ TEST_F(Pause, QuitEndsTheGameWithThePlayStandingStillAndRecordsTheScore) {
     EXPECT_EQ(G.GameState, StateMenu);
     EXPECT_EQ(last5[0], 0) << "the quit game's score is the newest of the board";
     EXPECT_EQ(last5[1], 7);
+}
+
+// Under the "Quit" "Game" splash the quit game stays on screen as it was left: the cave, its
+// chains and friends, the player and the score line are drawn in every update, and nothing moves,
+// is collected or scores, whatever is held.
+TEST_F(Pause, AQuitGameStaysOnScreenStandingStillUnderItsSplash) {
+    using G_ = MyGame;
+    float* P = G.PlayState;
+    // A frame of play to compare with: the player standing on the start pad.
+    Step(3);
+    ASSERT_EQ(P[G_::LandTimer], 2);
+    const std::vector<unsigned char> playing = SaveFrame("quit_before.png");
+
+    // Paused in mid-air with what a tick of play would act on: a friend in the player's own cell,
+    // a hazard block within reach below, a follower on the pivot of a turning chain, a bonus
+    // running down and a score.
+    G.Paused = 1;
+    G.PauseCursor = 0;
+    Step();
+    P[G_::PlayerY] = 10.3f;
+    P[G_::LandTimer] = 0;
+    G.Put(25, 10, G_::TileFriend);
+    G.Put(25, 11, G_::TileHazard);
+    G.Put(40, 8, G_::TileChain);
+    float* chain = G.CellAt(40, 8, G_::LiveRows);
+    chain[G_::CellAngle] = 30;
+    chain[G_::CellTurn] = 3;
+    chain[G_::CellPieces] = 4;
+    P[G_::Followers + 1] = 2;
+    P[G_::FriendX + 2] = 8 + 16 * 40;
+    P[G_::FriendY + 2] = 108 + 16 * 8;
+    P[G_::FollowerCount] = 1;
+    P[G_::BonusTimer] = 600;
+    P[G_::Score] = P[G_::ShownScore] = 120;
+    Hold(KeyConfirm);
+    Step();
+    ASSERT_EQ(G.Ending, MyGame::EndQuit);
+
+    const std::vector<float> play(P, P + sizeof G.PlayState / sizeof G.PlayState[0]);
+    const std::vector<float> cave(G.LevelMap, G.LevelMap + sizeof G.LevelMap / sizeof G.LevelMap[0]);
+    std::vector<float> trail(G.TrailX, G.TrailX + G_::TrailLength);
+    trail.insert(trail.end(), G.TrailY, G.TrailY + G_::TrailLength);
+    for (int key : {GLFW_KEY_RIGHT, GLFW_KEY_ESCAPE}) Hold(key);
+    Pointer(32, 32, true);
+    ForgetSounds();
+    for (int u = 1; u <= 40; u++) {
+        SCOPED_TRACE(testing::Message() << "update " << u << " of the splash");
+        Step();
+        ASSERT_EQ(G.GameState, StateGame);
+        // The starting room's 300 tiles, the hazard block, the chain's pivot and the three
+        // friends (a friend's cell draws no tile of its own).
+        EXPECT_EQ(Drawn(ImgTiles), 300 + 1 + 1 + 3);
+        EXPECT_EQ(Drawn(ImgObjects), 2 * 4) << "the chain, each piece with its glow";
+        const double* player = FirstDrawn(ImgPlayer, 0);
+        ASSERT_NE(player, nullptr);
+        EXPECT_NEAR(player[1], 8 + 16 * 25 - 400, 1e-3);
+        EXPECT_NEAR(player[2], 108 + 16 * 10.3 - 300, 1e-3);
+        std::string text = ShownText();
+        EXPECT_NE(text.find("00000120"), std::string::npos) << text;
+        EXPECT_NE(text.find("QuitGame"), std::string::npos) << "the caption over the play: " << text;
+        if (u != 10) continue;
+        // The cave is on screen where it stood while playing, away from the squares and the words:
+        // the hazard ceiling, the start pad and the score line's first digits.
+        const std::vector<unsigned char>& px = SaveFrame("quit_splash.png");
+        struct Spot {
+            const char* what;
+            int x, y;
+        };
+        const Spot spots[] = {{"ceiling", 100, 108}, {"start pad", 100, 460}, {"start pad", 700, 444}};
+        for (const Spot& s : spots)
+            EXPECT_TRUE(Near(PixelOf(px, 800, s.x, s.y), PixelOf(playing, 800, s.x, s.y), 2)) << s.what;
+        int green = 0;
+        for (int y = 8; y < 24; y++)
+            for (int x = 340; x < 460; x++) {
+                RGBA c = PixelOf(px, 800, x, y);
+                green += c.g > 100 && c.g > c.b + 40;
+            }
+        EXPECT_GT(green, 50) << "the score line's green digits";
+    }
+    EXPECT_TRUE(std::equal(play.begin(), play.end(), P)) << "nothing moved, died, fell, was lost or scored";
+    EXPECT_TRUE(std::equal(cave.begin(), cave.end(), G.LevelMap)) << "the chain stood, the friend stayed";
+    EXPECT_TRUE(std::equal(trail.begin(), trail.begin() + G_::TrailLength, G.TrailX)) << "the trail stood";
+    EXPECT_TRUE(std::equal(trail.begin() + G_::TrailLength, trail.end(), G.TrailY)) << "the trail stood";
+    EXPECT_EQ(LastSound(), -1) << "no flap, friend, death, knock-off or pause";
+    EXPECT_EQ(G.Paused, 0);
 }
 
 TEST_F(Pause, PictureOfThePauseMenu) {
