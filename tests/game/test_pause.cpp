@@ -2,6 +2,7 @@
 // button of a game started by key, the cursor, the options and back, the buttons that slide away
 // when left alone, no pause once the game is ending, the quit with its splash and recorded score,
 // and a picture to look at.
+#include <AL/al.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>
 #include "GameFixture.h"
@@ -129,6 +130,62 @@ TEST_F(Pause, TheCursorWrapsAndConfirmActsOnTheSelectedButton) {
     Step();
     EXPECT_EQ(G.Paused, 0);
     Pointer(400, 472, false);
+}
+
+// The pause menu's options button sounds its confirm at pitch 1, as its other buttons do; the
+// title menu's Options button draws a fresh pitch each time.
+TEST_F(Pause, TheOptionsOpenWithTheConfirmAtPitchOneFromThePauseMenu) {
+    struct Case {
+        const char* way;
+        int state, paused;
+        bool pointer;
+        bool pitchOne;
+    };
+    const Case cases[] = {
+        {"pause menu, confirm", StateGame, 1, false, true},
+        {"pause menu, pointer on the cog", StateGame, 1, true, true},
+        {"title menu, confirm", StateMenu, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        std::vector<float> pitches;
+        for (int n = 0; n < 4; n++) {
+            G.GameState = c.state;
+            G.Paused = c.paused;
+            G.Overlay = OverlayNone;
+            G.MenuPage = 0;
+            G.MenuCursor = 1;                   // the title's Options button
+            G.PauseCursor = c.pointer ? 1 : 2;  // a pointer presses the cog whatever is selected
+            Step(1 + n);                        // every opening at another clock reading
+            memset(G.KeyLock, 0, sizeof G.KeyLock);
+            memset(G.TouchLock, 0, sizeof G.TouchLock);
+            ForgetSounds();
+            if (c.pointer) {
+                Pointer(600, 472, true);
+            } else {
+                Hold(KeyConfirm);
+            }
+            Step();
+            ASSERT_EQ(G.Overlay, OverlayOptions);
+            ASSERT_EQ(LastSound(), SfxConfirm);
+            float pitch = 0;
+            alGetSourcef(ALsource[ALChannel], AL_PITCH, &pitch);
+            pitches.push_back(pitch);
+            Pointer(600, 472, false);
+            Hold(KeyConfirm, false);
+        }
+        for (float p : pitches) {
+            EXPECT_GE(p, 0.8f);
+            EXPECT_LE(p, 1.2f);
+        }
+        if (c.pitchOne) {
+            EXPECT_EQ(pitches, std::vector<float>(4, 1.0f));
+        } else {
+            EXPECT_NE(pitches, std::vector<float>(4, 1.0f)) << "drawn afresh";
+        }
+    }
+    G.GameState = StateGame;
+    G.Overlay = OverlayNone;
 }
 
 TEST_F(Pause, LeftAloneTheButtonsSlideAwayAndAStepOrPressBringsThemBack) {
