@@ -53,13 +53,17 @@ void MyGame::DrawFriends() {
     for (int k = 1; k <= FriendCount; k++) DrawImg(ImgTiles, PlayState[FriendX + k], PlayState[FriendY + k], frame);
 }
 
-// The friend in cell (x, y) leaves it and takes the first free follower place. With every place
-// taken it stays where it is: the list never grows past three.
+// The friend in cell (x, y) leaves it and takes the place after the followers counted in the
+// last tick, even where one ahead of it was knocked off since: the places close up behind it.
+// Only where that place is taken or past the third does it take the first free place, and with
+// every place taken it stays where it is: the list never grows past three.
 void MyGame::Pickup(const PlayView& v, int x, int y) {
     int k = isAt(x, y) - TileFriend + 1;
     if (k < 1 || k > FriendCount) return;
-    int place = 0;
-    for (int n = FriendCount; n >= 1; n--)
+    float next = PlayState[FollowerCount] + 1;
+    int place = next >= 1 && next <= FriendCount ? (int)next : 0;
+    if (place > 0 && PlayState[Followers + place] >= 1) place = 0;
+    for (int n = 1; n <= FriendCount && place == 0; n++)
         if (PlayState[Followers + n] < 1) place = n;
     if (place == 0) return;
     float count = PlayState[FollowerCount] + 1;

@@ -5,6 +5,7 @@
 // chains, the followers and every tile of each world.
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include "PlayFixture.h"
 
 namespace {
@@ -96,6 +97,43 @@ TEST_F(Friends, FollowersTakeTheirPlacesInTheOrderCollected) {
     EXPECT_EQ(P[G_::FollowerCount], 3);
     EXPECT_EQ(P[G_::Followers + 4], beyond);
     EXPECT_EQ(P[G_::Score], 30);
+}
+
+// A friend collected takes the place after the followers counted in the tick before, even where a
+// follower ahead of it was knocked off at the end of that tick and the places have not closed up
+// yet; the places close up in the same tick, behind the collect. Only where that place is taken
+// or past the third does the friend take the first free place.
+TEST_F(Friends, ACollectedFriendTakesThePlaceAfterTheCountedFollowers) {
+    struct Case {
+        const char* what;
+        float before[3];
+        float count;
+        int friendNum;
+        float after[3];
+        float countAfter;
+    };
+    const Case cases[] = {
+        {"no follower yet", {0, 0, 0}, 0, 2, {2, 0, 0}, 1},
+        {"behind the one follower", {1, 0, 0}, 1, 2, {1, 2, 0}, 2},
+        {"place 1 knocked off", {-1, 2, 0}, 2, 3, {2, 3, 0}, 2},
+        {"place 2 knocked off", {1, -1, 0}, 2, 3, {1, 3, 0}, 2},
+        {"places 1 and 2 knocked off", {-1, -1, 0}, 2, 3, {-1, 3, 0}, 1},
+        {"its place taken: the first free one", {0, 2, 0}, 1, 3, {3, 2, 0}, 2},
+        {"past the third place: the first free one", {-1, 2, 3}, 3, 1, {1, 2, 3}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (int n = 1; n <= 3; n++) P[G_::Followers + n] = c.before[n - 1];
+        P[G_::FollowerCount] = c.count;
+        G.Put(20, 19, G_::TileFriend + c.friendNum - 1);
+        PlaceAt(20, 19);
+        Step();
+        EXPECT_EQ(G.isAt(20, 19), 0) << "collected";
+        const float after[3] = {P[G_::Followers + 1], P[G_::Followers + 2], P[G_::Followers + 3]};
+        EXPECT_EQ(std::vector<float>(after, after + 3), std::vector<float>(c.after, c.after + 3));
+        EXPECT_EQ(P[G_::FollowerCount], c.countAfter);
+    }
 }
 
 TEST_F(Friends, AChainKnocksAFollowerOffUnlessThePlayerJustLanded) {
