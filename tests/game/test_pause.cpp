@@ -353,11 +353,53 @@ TEST_F(Pause, AQuitGameStaysOnScreenStandingStillUnderItsSplash) {
     EXPECT_EQ(G.Paused, 0);
 }
 
+// The pause menu's picture: "Paused!" in white at the top left over the turning clear colour, and
+// along the bottom the red quit button, the blue resume button and the grey cog with its orange
+// middle, the selected button half as large again as when it is not.
 TEST_F(Pause, PictureOfThePauseMenu) {
+    struct Button {
+        const char* what;
+        int x;
+    };
+    const Button buttons[] = {{"quit", 200}, {"resume", 400}, {"options", 600}};
+    const int row = 472;   // the buttons' centres on the 800 x 600 window
     G.Paused = 1;
-    G.PauseCursor = 2;
-    Step(20);
-    SaveFrame("pause.png");
+    // The area each button's picture covers, with the resume and then the options button
+    // selected: a button drawn half as large again covers 2.25 times the area, however the cog
+    // has turned.
+    double area[2][3];
+    std::vector<unsigned char> px;
+    for (int selected : {1, 2}) {
+        G.PauseCursor = selected;
+        Step(20);
+        px = SaveFrame(selected == 2 ? "pause.png" : "pause_resume.png");
+        RGBA back = PixelOf(px, 800, 790, 590);
+        for (int b = 0; b < 3; b++) {
+            area[selected - 1][b] = 0;
+            for (int y = row - 80; y < row + 80; y++)
+                for (int x = buttons[b].x - 80; x < buttons[b].x + 80; x++)
+                    area[selected - 1][b] += !Near(PixelOf(px, 800, x, y), back, 24);
+        }
+    }
+    for (int b = 0; b < 3; b++) EXPECT_GT(area[1][b], 40 * 40) << buttons[b].what << " is there";
+    EXPECT_NEAR(area[1][2] / area[0][2], 2.25, 0.2) << "the selected cog is larger";
+    EXPECT_NEAR(area[0][1] / area[1][1], 2.25, 0.2) << "the selected resume button is larger";
+    EXPECT_NEAR(area[0][0] / area[1][0], 1, 0.02) << "quit, never selected, keeps its size";
+
+    // Counts the pixels of a box that pass a test of their colour.
+    auto count = [&](int x0, int y0, int x1, int y1, auto pass) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += pass(PixelOf(px, 800, x, y));
+        return n;
+    };
+    EXPECT_GT(count(96, 88, 200, 112, [](RGBA c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 60)
+        << "the white \"Paused!\"";
+    EXPECT_GT(count(170, 442, 230, 502, [](RGBA c) { return c.r > c.g + 80 && c.r > c.b + 80; }), 500)
+        << "the red quit button";
+    EXPECT_GT(count(370, 442, 430, 502, [](RGBA c) { return c.b > c.r + 80; }), 500) << "the blue resume button";
+    EXPECT_GT(count(580, 452, 620, 492, [](RGBA c) { return c.r > 200 && c.g > 120 && c.b < 100; }), 100)
+        << "the cog's orange middle";
 }
 
 }  // namespace
