@@ -1,8 +1,9 @@
 // Friends, the trail and the hazard chains over whole updates: a friend is collected for ten
-// points and walks the trail, the followers close up behind one knocked off by a chain (never
-// while the player has just stood on a platform), the list never takes a fourth friend, a lost
-// friend falls away, and chains turn by their speed times the time scale. Saves a picture of the
-// chains, the followers and every tile of each world.
+// points into the place after the counted followers and walks the trail, the followers close up
+// behind one knocked off by a chain (never while the player has just stood on a platform), the
+// list never takes a fourth friend, a lost friend falls away, and chains turn by their speed
+// times the time scale, each world's its own way. Saves a picture of the chains, the followers
+// and every tile of each world.
 #include <cmath>
 #include <cstring>
 #include <vector>

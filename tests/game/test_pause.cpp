@@ -1,7 +1,7 @@
 // The pause button and the pause menu during play: the ways to pause and resume, the invisible
-// button of a game started by key, the cursor, the options and back, the buttons that slide away
-// when left alone, no pause once the game is ending, the quit with its splash and recorded score,
-// and a picture to look at.
+// button of a game started by key, the cursor, the options and back with the confirm's pitch, the
+// buttons that slide away when left alone, no pause once the game is ending, the quit with its
+// splash over the game standing still and its recorded score, and a picture to look at.
 #include <AL/al.h>
 #include <GLFW/glfw3.h>
 #include <algorithm>

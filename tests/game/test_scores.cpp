@@ -1,6 +1,7 @@
 // The scoreboards and the score displays: finished games entering the best five and the last five
 // of their own level set (ties, zero, a level set number out of range), the panel's pages and
-// their timing, and the play's top line (eased score, the entry to beat, bonus, lives).
+// their timing, the Top 5 rows that wobble, and the play's top line (eased score, the entry to
+// beat, bonus, lives).
 #include <algorithm>
 #include <cstring>
 #include <string>
