@@ -174,15 +174,19 @@ public:
 
     // ---- Play tick (play.cpp) ----
     // What every step of one tick shares: the canvas point of cell (0, 0), the player's canvas
-    // point at the start of the tick, the score multiplier and whether something deadly touched.
+    // point at the start of the tick, the score multiplier, whether something deadly touched, and
+    // whether the tick only draws the play as it stands.
     struct PlayView {
         float ox, oy, px, py;
         int multiplier;
         bool contact;
+        bool still;
     };
     static constexpr int LockFlap = LockConfirm;   // the flap countdown, a flap only at 0 or below
     static constexpr int ScrollFlapLock = 1000;    // no flap while the next cave scrolls in
     void DoGame();
+    void ShowQuitGame();
+    void PlayTick(bool still);
     void LoadGame();
     void EndGame(int reason);
     void Gimme(int points, float x, float y);

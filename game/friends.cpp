@@ -17,16 +17,18 @@ void MyGame::NoTrail() {
 }
 
 // The trail moves on by one point and is drawn as dots fading toward the old end; it takes no
-// new point while a cave scrolls in.
+// new point while a cave scrolls in, and a still tick draws it where it lies.
 void MyGame::Trail(const PlayView& v) {
     ResetDraw();
     for (int i = 0; i < TrailLength - 1; i++) {
         Alpha(i * 0.0025f);
-        TrailX[i] = TrailX[i + 1];
-        TrailY[i] = TrailY[i + 1];
+        if (!v.still) {
+            TrailX[i] = TrailX[i + 1];
+            TrailY[i] = TrailY[i + 1];
+        }
         Circle(TrailX[i], TrailY[i], 2 * PlayState[DrawScale]);
     }
-    if (PlayState[ScrollIn] == 0) {
+    if (PlayState[ScrollIn] == 0 && !v.still) {
         TrailX[TrailLength - 1] = v.px;
         TrailY[TrailLength - 1] = v.py;
     }
@@ -51,13 +53,17 @@ void MyGame::DrawFriends() {
     for (int k = 1; k <= FriendCount; k++) DrawImg(ImgTiles, PlayState[FriendX + k], PlayState[FriendY + k], frame);
 }
 
-// The friend in cell (x, y) leaves it and takes the first free follower place. With every place
-// taken it stays where it is: the list never grows past three.
+// The friend in cell (x, y) leaves it and takes the place after the followers counted in the
+// last tick, even where one ahead of it was knocked off since: the places close up behind it.
+// Only where that place is taken or past the third does it take the first free place, and with
+// every place taken it stays where it is: the list never grows past three.
 void MyGame::Pickup(const PlayView& v, int x, int y) {
     int k = isAt(x, y) - TileFriend + 1;
     if (k < 1 || k > FriendCount) return;
-    int place = 0;
-    for (int n = FriendCount; n >= 1; n--)
+    float next = PlayState[FollowerCount] + 1;
+    int place = next >= 1 && next <= FriendCount ? (int)next : 0;
+    if (place > 0 && PlayState[Followers + place] >= 1) place = 0;
+    for (int n = 1; n <= FriendCount && place == 0; n++)
         if (PlayState[Followers + n] < 1) place = n;
     if (place == 0) return;
     float count = PlayState[FollowerCount] + 1;
@@ -103,7 +109,8 @@ void MyGame::FallingFriends() {
 }
 
 // Every chain pivot turns by its speed and the time scale, draws its pieces in the world's
-// pattern, and each piece kills the player and knocks followers off on contact.
+// pattern, and each piece kills the player and knocks followers off on contact. In a still tick
+// the chains are only drawn.
 void MyGame::Chains(PlayView& v) {
     int W = CaveW(), H = CaveH(), world = World(), base = FramesPerWorld * world;
     float T = PlayState[TileSize], s = PlayState[DrawScale];
@@ -112,7 +119,7 @@ void MyGame::Chains(PlayView& v) {
             float* cell = CellAt(x, y, LiveRows);
             if ((int)cell[CellCode] != TileChain) continue;
             float sx = std::trunc(v.ox + x * T), sy = std::trunc(v.oy + y * T);
-            cell[CellAngle] = Mod(cell[CellAngle] + cell[CellTurn] * TimeScale, 360);
+            if (!v.still) cell[CellAngle] = Mod(cell[CellAngle] + cell[CellTurn] * TimeScale, 360);
             float a = cell[CellAngle];
             int n = (int)cell[CellPieces];
             for (int i = 0; i < n; i++) {
@@ -145,7 +152,7 @@ void MyGame::Chains(PlayView& v) {
                     SetSize(1.5f * s);
                 }
                 DrawImg(ImgObjects, qx, qy, fA);
-                ChainPiece(v, qx, qy);
+                if (!v.still) ChainPiece(v, qx, qy);
             }
         }
 }

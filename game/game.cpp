@@ -169,8 +169,9 @@ void MyGame::LoopTarget() {
         case StateMenu: DoMenu(); break;
         case StateLoadMenu: LoadMenu(); break;
         case StateGame:
-            // A game quit from the pause menu is over: its play stands still under the splash,
-            // so nothing pressed until the menu can fly, score or pause it again.
+            // A game quit from the pause menu takes no more turns: under its splash it is only
+            // drawn as it was left.
+            if (Paused == 0 && Ending == EndQuit) ShowQuitGame();
             if (Paused == 0 && Ending != EndQuit) {
                 DoGame();
                 Ingame();

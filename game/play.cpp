@@ -113,11 +113,21 @@ MyGame::PlayView MyGame::Geometry() {
     int f = (int)PlayState[FollowerCount];
     v.multiplier = Multiplier[f < 0 ? 0 : f > FriendCount ? FriendCount : f];
     v.contact = false;
+    v.still = false;
     return v;
 }
 
-void MyGame::DoGame() {
+void MyGame::DoGame() { PlayTick(false); }
+
+// A game quit from the pause menu is over: under its splash it is drawn as it was left, and
+// nothing pressed until the menu can fly, score or pause it again.
+void MyGame::ShowQuitGame() { PlayTick(true); }
+
+// One tick of play; a still tick only draws: the player, the friends and the chains keep their
+// places, and nothing is collected, pressed, lost or scored.
+void MyGame::PlayTick(bool still) {
     PlayView v = Geometry();
+    v.still = still;
     DrawBackdrop();
     Trail(v);
     SetCol(255, 255, 255, 1);
@@ -127,26 +137,29 @@ void MyGame::DoGame() {
     SeedRnd();
     DrawFriends();
 
-    PlayState[FlapSpeed] = FlapSpeedValue;
-    PlayState[Gravity] = GravityValue;
-    PlayState[FlapLockTicks] = FlapLockValue;
-    PlayState[MotionFactor] = MotionValue;
-    if (PlayState[SpeedX] > 0) PlayState[Facing] = 1;
-    if (PlayState[SpeedX] < 0) PlayState[Facing] = -1;
-
-    Collide(v);
-    DrawPlayer(v);
-    Controls();
-    if (PlayState[ScrollIn] > 0) ScrollStep(v);
-    if (PlayState[ScrollIn] < 1) {
-        PlayState[BonusTimer] -= TimeScale;
-        if (PlayState[BonusTimer] < 0) PlayState[BonusTimer] = 0;
+    if (!still) {
+        PlayState[FlapSpeed] = FlapSpeedValue;
+        PlayState[Gravity] = GravityValue;
+        PlayState[FlapLockTicks] = FlapLockValue;
+        PlayState[MotionFactor] = MotionValue;
+        if (PlayState[SpeedX] > 0) PlayState[Facing] = 1;
+        if (PlayState[SpeedX] < 0) PlayState[Facing] = -1;
+        Collide(v);
     }
-    float T = PlayState[TileSize];
-    if (v.py > (PlayState[LevelH] * T * 0.5f - T * 0.5f) + VirtualH / 2) v.contact = true;   // fell out
-    FallingFriends();
+    DrawPlayer(v);
+    if (!still) {
+        Controls();
+        if (PlayState[ScrollIn] > 0) ScrollStep(v);
+        if (PlayState[ScrollIn] < 1) {
+            PlayState[BonusTimer] -= TimeScale;
+            if (PlayState[BonusTimer] < 0) PlayState[BonusTimer] = 0;
+        }
+        float T = PlayState[TileSize];
+        if (v.py > (PlayState[LevelH] * T * 0.5f - T * 0.5f) + VirtualH / 2) v.contact = true;   // fell out
+        FallingFriends();
+    }
     Chains(v);
-    Die(v);
+    if (!still) Die(v);
     DrawSurroundings(v);
     BumblesquawkScoreDisplay(1);
 }
@@ -161,8 +174,8 @@ void MyGame::DrawBackdrop() {
     }
 }
 
-// Draws the live cave, flickers the open exit and the active switch, meets the friends and
-// notes a touched hazard block.
+// Draws the live cave, flickers the open exit and the active switch, meets the friends (unless
+// the tick is still, when they stay where they stand) and notes a touched hazard block.
 void MyGame::CavePass(PlayView& v) {
     int W = CaveW(), H = CaveH(), world = World();
     float T = PlayState[TileSize];
@@ -181,7 +194,7 @@ void MyGame::CavePass(PlayView& v) {
                 Alpha(Rnd(0.4f, 0.9f));
                 flicker = true;
             }
-            if (c >= TileFriend && c < TileFriend + FriendCount) FriendCell(v, x, y, sx, sy, c - TileFriend + 1);
+            if (c >= TileFriend && c < TileFriend + FriendCount && !v.still) FriendCell(v, x, y, sx, sy, c - TileFriend + 1);
             if (f >= 0 && f < FramesPerWorld) DrawImg(ImgTiles, sx, sy, f + FramesPerWorld * world);
             if (flicker) Alpha(1);
             if (c == TileHazard && std::fabs(v.px - sx) < 0.7f * T && std::fabs(v.py - sy) < 0.85f * T) v.contact = true;

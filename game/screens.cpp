@@ -37,8 +37,9 @@ void MyGame::ReleaseTouches() {
 // ---- Ways into the overlays ----
 
 // Opens the options page over the current screen. From the title menu it opens afresh at its
-// first row, its debug row showing whether the F1 line is on now; from the pause menu it comes
-// back as the player left it.
+// first row, its debug row showing whether the F1 line is on now, with the confirm at a pitch of
+// its own each time; from the pause menu it comes back as the player left it, with the confirm
+// at pitch 1 like the pause menu's other buttons.
 void MyGame::OpenOptions(bool afresh) {
     if (afresh) {
         Opt[OptDebugStats] = DebugMode;
@@ -47,7 +48,8 @@ void MyGame::OpenOptions(bool afresh) {
     }
     Overlay = OverlayOptions;
     LockKeys();
-    PlaySFX(SfxConfirm);
+    if (afresh) PlaySFX(SfxConfirm);
+    else PlaySFX(SfxConfirm, 1);
 }
 
 // Back to the screen under the options (title menu or pause menu), keeping every change.

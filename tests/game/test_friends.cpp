@@ -1,10 +1,12 @@
 // Friends, the trail and the hazard chains over whole updates: a friend is collected for ten
-// points and walks the trail, the followers close up behind one knocked off by a chain (never
-// while the player has just stood on a platform), the list never takes a fourth friend, a lost
-// friend falls away, and chains turn by their speed times the time scale. Saves a picture of the
-// chains, the followers and every tile of each world.
+// points into the place after the counted followers and walks the trail, the followers close up
+// behind one knocked off by a chain (never while the player has just stood on a platform), the
+// list never takes a fourth friend, a lost friend falls away, and chains turn by their speed
+// times the time scale, each world's its own way. Saves a picture of the chains, the followers
+// and every tile of each world.
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include "PlayFixture.h"
 
 namespace {
@@ -98,6 +100,43 @@ TEST_F(Friends, FollowersTakeTheirPlacesInTheOrderCollected) {
     EXPECT_EQ(P[G_::Score], 30);
 }
 
+// A friend collected takes the place after the followers counted in the tick before, even where a
+// follower ahead of it was knocked off at the end of that tick and the places have not closed up
+// yet; the places close up in the same tick, behind the collect. Only where that place is taken
+// or past the third does the friend take the first free place.
+TEST_F(Friends, ACollectedFriendTakesThePlaceAfterTheCountedFollowers) {
+    struct Case {
+        const char* what;
+        float before[3];
+        float count;
+        int friendNum;
+        float after[3];
+        float countAfter;
+    };
+    const Case cases[] = {
+        {"no follower yet", {0, 0, 0}, 0, 2, {2, 0, 0}, 1},
+        {"behind the one follower", {1, 0, 0}, 1, 2, {1, 2, 0}, 2},
+        {"place 1 knocked off", {-1, 2, 0}, 2, 3, {2, 3, 0}, 2},
+        {"place 2 knocked off", {1, -1, 0}, 2, 3, {1, 3, 0}, 2},
+        {"places 1 and 2 knocked off", {-1, -1, 0}, 2, 3, {-1, 3, 0}, 1},
+        {"its place taken: the first free one", {0, 2, 0}, 1, 3, {3, 2, 0}, 2},
+        {"past the third place: the first free one", {-1, 2, 3}, 3, 1, {1, 2, 3}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (int n = 1; n <= 3; n++) P[G_::Followers + n] = c.before[n - 1];
+        P[G_::FollowerCount] = c.count;
+        G.Put(20, 19, G_::TileFriend + c.friendNum - 1);
+        PlaceAt(20, 19);
+        Step();
+        EXPECT_EQ(G.isAt(20, 19), 0) << "collected";
+        const float after[3] = {P[G_::Followers + 1], P[G_::Followers + 2], P[G_::Followers + 3]};
+        EXPECT_EQ(std::vector<float>(after, after + 3), std::vector<float>(c.after, c.after + 3));
+        EXPECT_EQ(P[G_::FollowerCount], c.countAfter);
+    }
+}
+
 TEST_F(Friends, AChainKnocksAFollowerOffUnlessThePlayerJustLanded) {
     struct Case {
         bool standing;
@@ -172,6 +211,62 @@ TEST_F(Friends, ChainsTurnByTheirSpeedTimesTheTimeScale) {
         EXPECT_NEAR(cell[G_::CellAngle], expect, 0.05) << "turn " << c.turn << " at " << c.ms << " ms";
         if (c.turn < 0) {
             EXPECT_LT(cell[G_::CellAngle], 0) << "a backward chain runs below 0";
+        }
+    }
+}
+
+// Where each world's chain stands on screen after five ticks at 16 ms (a time scale of 0.96, so a
+// turn speed of 10 turns it by 48 degrees), each piece as its angle clockwise from straight up
+// about the pivot and its distance from it. A positive speed turns world 0's chain and world 2's
+// arc clockwise, a negative one the other way; world 2's pieces follow one another clockwise,
+// 12 degrees apart, whichever way the arc turns; world 1's column, rising and falling through the
+// pivot, goes down from its middle for a positive speed and up for a negative one.
+TEST_F(Friends, EachWorldsChainsTurnTheirWay) {
+    struct Piece {
+        double angle, distance;
+    };
+    struct Case {
+        const char* what;
+        int world;
+        float start, turn;
+        int pieces;
+        Piece at[4];
+    };
+    const Case cases[] = {
+        {"world 0, forward", 0, 0, 10, 4, {{0, 0}, {48, 12}, {48, 24}, {48, 36}}},
+        {"world 0, backward", 0, 0, -10, 4, {{0, 0}, {-48, 12}, {-48, 24}, {-48, 36}}},
+        // From the middle (angle 90: the column hangs from the pivot), by 48 degrees: its top
+        // piece 48 x cos(138) = -35.67 above the pivot, or 48 x cos(42) = 35.67.
+        {"world 1, forward", 1, 90, 10, 3, {{180, 35.67}, {180, 51.67}, {180, 67.67}}},
+        {"world 1, backward", 1, 90, -10, 3, {{0, 35.67}, {0, 19.67}, {0, 3.67}}},
+        {"world 2, forward", 2, 0, 10, 4, {{48, 48}, {60, 48}, {72, 48}, {84, 48}}},
+        {"world 2, backward", 2, 0, -10, 4, {{-48, 48}, {-36, 48}, {-24, 48}, {-12, 48}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        G.Opt[OptLevelSet] = c.world + 1;
+        G.GameState = StateLoadGame;
+        Step();
+        PlaceAt(5, 19);
+        Chain(30, 12, c.start, c.turn, (float)c.pieces);
+        Step(5);
+        // The pieces in drawing order; in world 0 each piece comes after its glow.
+        std::vector<const double*> drawn;
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* d = &DrawR[i * DrawCommandSize];
+            if (d[0] == KindImage && (int)d[28] == ImgObjects) drawn.push_back(d);
+        }
+        const int per = c.world == 0 ? 2 : 1;
+        ASSERT_EQ((int)drawn.size(), per * c.pieces);
+        for (int i = 0; i < c.pieces; i++) {
+            const double* d = drawn[per * i + per - 1];
+            double dx = d[1] + 400 - CanvasX(30), dy = d[2] + 300 - CanvasY(12);
+            double distance = std::hypot(dx, dy), angle = std::atan2(dx, -dy) * 180 / M_PI;
+            EXPECT_NEAR(distance, c.at[i].distance, 0.01) << "piece " << i;
+            if (c.at[i].distance > 0) {
+                EXPECT_NEAR(angle, c.at[i].angle, 0.01) << "piece " << i;
+            }
         }
     }
 }

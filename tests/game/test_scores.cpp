@@ -1,6 +1,8 @@
 // The scoreboards and the score displays: finished games entering the best five and the last five
 // of their own level set (ties, zero, a level set number out of range), the panel's pages and
-// their timing, and the play's top line (eased score, the entry to beat, bonus, lives).
+// their timing, the Top 5 rows that wobble, and the play's top line (eased score, the entry to
+// beat, bonus, lives).
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -128,6 +130,57 @@ TEST_F(Scores, ThePanelSlidesInShowsAPageAndSlidesOut) {
         ASSERT_EQ(PanelX(), 800 + 90 - 8 - 180);
     }
     EXPECT_EQ(G.PanelPage, 1);
+}
+
+// On the "Top 5" page the rows that equal the latest game's score wobble, an older equal score
+// too; a latest score of 0 or one below the board moves none, and the "Last 5" page never wobbles.
+TEST_F(Scores, TheTopFiveRowsEqualToTheLatestScoreWobble) {
+    struct Case {
+        const char* what;
+        int page;
+        int top[5], last[5];
+        std::vector<int> wobbling;
+    };
+    const Case cases[] = {
+        {"the latest game's place", 0, {500, 400, 300, 200, 100}, {300, 500, 0, 0, 0}, {2}},
+        {"the best", 0, {500, 400, 300, 200, 100}, {500, 0, 0, 0, 0}, {0}},
+        {"an older equal score too", 0, {500, 300, 300, 200, 0}, {300, 300, 0, 0, 0}, {1, 2}},
+        {"a latest score below the board", 0, {500, 400, 300, 200, 100}, {50, 0, 0, 0, 0}, {}},
+        {"a latest score of 0", 0, {500, 0, 0, 0, 0}, {0, 500, 0, 0, 0}, {}},
+        {"the last five page", 1, {500, 300, 300, 200, 0}, {300, 300, 0, 0, 0}, {}},
+    };
+    G.Opt[OptLevelSet] = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 5; i++) {
+            G.Scoreboards[20 + i] = c.top[i];
+            G.Scoreboards[25 + i] = c.last[i];
+        }
+        // Mid-page, with the panel in place.
+        G.PanelPage = c.page;
+        G.PanelTimer = 100;
+        G.PanelSlide = -180;
+        // Where each row's first digit stands over ten updates; the rows are the last 5 x 8 glyphs.
+        std::vector<std::vector<std::pair<double, double>>> rows(5);
+        for (int u = 0; u < 10; u++) {
+            testclock::Now += UpdateMs;
+            Panel();
+            std::vector<const double*> glyphs;
+            for (int i = 0; i < DrawToRT; i++) {
+                const double* d = &DrawR[i * DrawCommandSize];
+                if (d[0] == KindImage && (int)d[28] == ImgFont) glyphs.push_back(d);
+            }
+            ASSERT_GE(glyphs.size(), 40u);
+            for (int r = 0; r < 5; r++) {
+                const double* first = glyphs[glyphs.size() - 40 + 8 * r];
+                rows[r].push_back({first[1], first[2]});
+            }
+        }
+        std::vector<int> wobbling;
+        for (int r = 0; r < 5; r++)
+            if (std::count(rows[r].begin(), rows[r].end(), rows[r][0]) != (int)rows[r].size()) wobbling.push_back(r);
+        EXPECT_EQ(wobbling, c.wobbling);
+    }
 }
 
 TEST_F(Scores, Button4OrAClickTurnsThePage) {
