@@ -4,6 +4,7 @@
 // a key, a selection left out of range, the list of bindings, the new binding in play, and
 // pictures of the editor waiting and testing.
 #include <GLFW/glfw3.h>
+#include <cmath>
 #include <set>
 #include "GameFixture.h"
 #include "SavesFixture.h"
@@ -60,15 +61,17 @@ protected:
         return n;
     }
 
-    // The lines of the binding list at the left edge in the last frame.
-    static int ListedLines() {
+    // The canvas y of each line of the binding list at the left edge in the last frame, top first.
+    static std::vector<double> ListedRows() {
         std::set<double> ys;
         for (int i = 0; i < DrawToRT; i++) {
             const double* c = &DrawR[i * DrawCommandSize];
-            if (c[0] == KindImage && c[28] == ImgFont && c[1] + ThisGame.VirtualW / 2 < 250) ys.insert(c[2]);
+            if (c[0] == KindImage && c[28] == ImgFont && c[1] + ThisGame.VirtualW / 2 < 250)
+                ys.insert(std::round(c[2] + ThisGame.VirtualH / 2));
         }
-        return (int)ys.size();
+        return {ys.begin(), ys.end()};
     }
+    static int ListedLines() { return (int)ListedRows().size(); }
 };
 
 TEST_F(BindingEditor, ThePlayKeysMoveTheSelectionWrappingThroughSaveAndTest) {
@@ -181,6 +184,34 @@ TEST_F(BindingEditor, APadButtonReplacesThatPadsOlderBindingAndIsListed) {
     EXPECT_EQ(Holders(503), 1) << "taken from Button 4";
     EXPECT_EQ(G.KeyValue(Btn1, Rows - 2), 800) << "the other pads' bindings stay";
     EXPECT_EQ(ListedLines(), 6);
+}
+
+TEST_F(BindingEditor, TheListStandsAboveThePadAlsoOnceTheLevelSetListHasShown) {
+    // Up's keys, newest first: W, Num 8, Up (its pad bindings are left out, no pad being
+    // connected). The pad's centre line is at 600 - 112 = 488; the newest name stands 128 above
+    // it, at 360, and each older one 24 higher.
+    const std::vector<double> want = {312, 336, 360};
+    struct Case {
+        const char* when;
+        bool listShown;
+    };
+    for (const Case& c : {Case{"first visit", false}, Case{"after the level-set list", true}}) {
+        SCOPED_TRACE(c.when);
+        if (c.listShown) {
+            // Out to the title menu, into the level-set list until it has settled, and back in.
+            G.Overlay = OverlayNone;
+            G.MenuPage = 1;
+            Step(30);
+            ASSERT_GT(G.ListY, 400) << "the level-set list stood near the bottom";
+            G.MenuPage = 0;
+            G.OpenBindingEditor();
+        } else {
+            G.ListY = 0;   // as at program start
+        }
+        SelectCell(1, 0);   // Up
+        EXPECT_EQ(ListedRows(), want);
+        EXPECT_NE(ShownText().find("[ W ][ Num 8 ][ Up ]"), std::string::npos) << ShownText();
+    }
 }
 
 TEST_F(BindingEditor, TestModeShowsThePadLiveWithTheSelectionStill) {
