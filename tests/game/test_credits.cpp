@@ -60,6 +60,29 @@ TEST_F(CreditsRoll, TheDefaultLinesComeInTheirBlocks) {
     EXPECT_EQ(G.CreditLines[1], "");
 }
 
+TEST_F(CreditsRoll, TheLinesKeepTheirOrderOfKindsAndThankTheLibrariesInUse) {
+    // Each line as a letter: t text, e empty, s separator, h the heading after a separator.
+    std::string kinds;
+    for (int i = 0; i <= G.CreditLast; i++) {
+        const std::string& line = G.CreditLines[i];
+        if (line == "-=-=-")
+            kinds += 's';
+        else if (i > 0 && G.CreditLines[i - 1] == "-=-=-")
+            kinds += 'h';
+        else
+            kinds += line.empty() ? 'e' : 't';
+    }
+    const std::string want = std::string("tett") + "shtttt" + "shettetettett" + "shettt" + "shetttett" +
+                             "shettt" + "shettetettetettetttetttettt" + "s";
+    EXPECT_EQ(kinds, want);
+
+    std::string all;
+    for (int i = 0; i <= G.CreditLast; i++) all += G.CreditLines[i] + "\n";
+    for (const char* library : {"GLFW", "OpenGL", "OpenAL Soft", "libvorbisfile", "lodepng"})
+        EXPECT_NE(all.find(library), std::string::npos) << library;
+    EXPECT_EQ(all.find("stb_vorbis"), std::string::npos) << "a decoder the program no longer uses";
+}
+
 TEST_F(CreditsRoll, TheRollRisesSteadilyFasterWithADirectionAndStartsAgainAfterTheLastLine) {
     G.CreditScroll = 0;
     Step(14);
