@@ -124,6 +124,19 @@ TEST_F(NameEntry, TheCursorWrapsRoundTheCellsAndButtonsCarryOnOrDelete) {
     EXPECT_EQ(G.Overlay, OverlayEnterYourName);
 }
 
+TEST_F(NameEntry, ButtonOneOnTheLastCellWritesNothingPastTheTwelveCells) {
+    G.OptionCursor = Cells - 1;
+    SetCell(Cells - 1, 22);   // K
+    SetCell(Cells - 2, 9);
+    Step();
+    const std::vector<int> before(G.Opt, G.Opt + 200);
+    ForgetSounds();
+    Tap(KeyNext);
+    for (int i = 0; i < 200; i++) EXPECT_EQ(G.Opt[i], before[i]) << "setting " << i;
+    EXPECT_EQ(G.OptionCursor, Cells - 1);
+    EXPECT_EQ(LastSound(), -1) << "nothing happened, so nothing is heard";
+}
+
 TEST_F(NameEntry, EnterEscapeAndButtonsThreeAndFourFinishOnTheOptionsFirstRow) {
     struct Case {
         const char* how;

@@ -83,6 +83,7 @@ TEST_F(OptionsPage, SlidersStepOncePerPressStopAtTheirEndsAndConfirmTurnsThemOff
         const Press presses[] = {
             {10, GLFW_KEY_RIGHT, 10}, {0, GLFW_KEY_LEFT, 0},  {7, GLFW_KEY_LEFT, 6}, {7, KeyConfirm, 0},
             {0, KeyConfirm, 10},      {12, GLFW_KEY_LEFT, 11}, {12, KeyConfirm, 0},   {12, GLFW_KEY_RIGHT, 12},
+            {1, KeyConfirm, 0},       {10, KeyConfirm, 0},     {1, GLFW_KEY_LEFT, 0},
         };
         for (const Press& p : presses) {
             v = p.from;
