@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -277,6 +278,30 @@ TEST_F(BindingEditor, PictureOfTheEditorWaitingForAKey) {
     Tap(KeyAction);
     Step(70);
     SaveFrame("bindings_capture.png");
+    // The pad: cx = 400, by = 488. Its parts in their colours, Button 3 lit as the selected one.
+    struct Spot {
+        const char* part;
+        int x, y;
+        RGBA colour;
+    };
+    const Spot spots[] = {
+        {"body", 400, 440, {170, 170, 170, 255}},
+        {"left shoulder above the grip", 247, 380, {140, 140, 140, 255}},
+        {"directional pad", 250, 488, {40, 40, 40, 255}},
+        {"Button 3, selected", 524, 488, {140, 140, 0, 255}},
+        {"Button 2", 604, 488, {40, 0, 0, 255}},
+        {"Button 1", 564, 528, {0, 40, 0, 255}},
+        {"Button 4", 564, 448, {0, 40, 40, 255}},
+    };
+    for (const Spot& s : spots) EXPECT_TRUE(Near(PixelAt(s.x, s.y), s.colour, 2)) << s.part;
+    // The prompt in white across the middle, the seconds left in red between its two lines.
+    EXPECT_GT(CountPixels(210, 236, 590, 268, IsWhite), 1000) << "Hit button for";
+    EXPECT_GT(CountPixels(280, 332, 520, 364, IsWhite), 600) << "Button 3";
+    auto red = [](RGBA p) { return p.r > 200 && p.g < 130 && p.b < 130; };
+    EXPECT_GT(CountPixels(384, 284, 416, 316, red), 100);
+    // Button 3's four keys at the left edge, the newest, Right Alt, lowest at 360; nothing below.
+    for (int y : {288, 312, 336, 360}) EXPECT_GT(CountPixels(8, y - 8, 130, y + 8, IsWhite), 20) << y;
+    EXPECT_EQ(CountPixels(0, 376, 140, 599, IsWhite), 0);
 }
 
 }  // namespace
