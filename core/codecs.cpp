@@ -153,13 +153,14 @@ std::string VELKCore::JNKrunch(std::string s) {
     return out;
 }
 
-// A count letter with no character after it ends the text.
+// A count letter with no character after it repeats the text's terminating NUL, which
+// std::string keeps readable at index size().
 std::string VELKCore::JuNKrunch(std::string s) {
     std::string out;
     for (size_t i = 0; i < s.size(); i++) {
         int c = (signed char)s[i];
         if (c < 'A' || c > 'z') continue;
-        if (++i >= s.size()) break;
+        i++;
         out.append(c <= 'Z' ? c - 64 : c - 70, s[i]);
     }
     return out;

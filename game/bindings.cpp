@@ -43,7 +43,10 @@ constexpr int ButtonCount = BtnShoulderR + 1;
 constexpr int UpdatesPerSecond = 60;
 constexpr float PadBelowBottom = 112;   // the pad's centre line lies this far above the bottom edge
 constexpr float EditorButtonsY = -160, SaveAbove = 40, EditorButtonW = 200, EditorButtonH = 32;
-constexpr float ListX = 8, ListY = -128, ListGap = 24;
+// The list of the selected button's bindings: its left edge, and its lowest line above the pad's
+// centre line. Inside MyGame's methods the level-set list's member ListY would hide a constant
+// of that name, so these carry their own.
+constexpr float BindingListX = 8, BindingListY = -128, BindingListGap = 24;
 constexpr float StickViewX = 160, StickViewY = -160, StickReach = 32, StickDot = 6;
 
 // Which virtual button each cell of the grid stands for, row by row; -1 past a row's last column.
@@ -240,14 +243,14 @@ void MyGame::ShowBindings(float by, int selected) {
     ResetDraw();
     SetSize(0.8f);
     if (selected < 0) return;
-    float y = by + ListY;
+    float y = by + BindingListY;
     for (int row = BindingRows - 1; row >= 0; row--) {
         int code = KeyValue(selected, row);
         if (code <= 0) continue;
         std::string name = KeyName(code);
         if (name == "N/A") continue;
-        Text(ListX, y, name, 0);
-        y -= ListGap;
+        Text(BindingListX, y, name, 0);
+        y -= BindingListGap;
     }
 }
 

@@ -67,8 +67,12 @@ TEST(Codecs, RunLengthTexts) {
         EXPECT_EQ(core.JNKrunch(c.text), c.packed) << c.text;
         EXPECT_EQ(core.JuNKrunch(c.packed), c.text) << c.packed;
     }
+    // Texts the encoder never makes: '[' counts as 21, what is no count letter is passed over,
+    // and a count letter with nothing after it stands for that many NUL characters.
     struct Odd { std::string packed, text; } odd[] = {
-        {"[x", std::string(27 - 6, 'x')}, {"C", ""}, {"AaC", "a"}, {"  Ab ", "b"}, {"12", ""},
+        {"[x", std::string(27 - 6, 'x')}, {"  Ab ", "b"}, {"12", ""},
+        {"C", std::string(3, '\0')}, {"AaC", "a" + std::string(3, '\0')}, {"A", std::string(1, '\0')},
+        {"Ab Z", "b" + std::string(26, '\0')}, {"b", std::string(28, '\0')},
     };
     for (auto& c : odd) EXPECT_EQ(core.JuNKrunch(c.packed), c.text) << c.packed;
 }

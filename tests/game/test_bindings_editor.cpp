@@ -4,8 +4,10 @@
 // a key, a selection left out of range, the list of bindings, the new binding in play, and
 // pictures of the editor waiting and testing.
 #include <GLFW/glfw3.h>
+#include <cmath>
 #include <set>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -60,15 +62,17 @@ protected:
         return n;
     }
 
-    // The lines of the binding list at the left edge in the last frame.
-    static int ListedLines() {
+    // The canvas y of each line of the binding list at the left edge in the last frame, top first.
+    static std::vector<double> ListedRows() {
         std::set<double> ys;
         for (int i = 0; i < DrawToRT; i++) {
             const double* c = &DrawR[i * DrawCommandSize];
-            if (c[0] == KindImage && c[28] == ImgFont && c[1] + ThisGame.VirtualW / 2 < 250) ys.insert(c[2]);
+            if (c[0] == KindImage && c[28] == ImgFont && c[1] + ThisGame.VirtualW / 2 < 250)
+                ys.insert(std::round(c[2] + ThisGame.VirtualH / 2));
         }
-        return (int)ys.size();
+        return {ys.begin(), ys.end()};
     }
+    static int ListedLines() { return (int)ListedRows().size(); }
 };
 
 TEST_F(BindingEditor, ThePlayKeysMoveTheSelectionWrappingThroughSaveAndTest) {
@@ -183,6 +187,34 @@ TEST_F(BindingEditor, APadButtonReplacesThatPadsOlderBindingAndIsListed) {
     EXPECT_EQ(ListedLines(), 6);
 }
 
+TEST_F(BindingEditor, TheListStandsAboveThePadAlsoOnceTheLevelSetListHasShown) {
+    // Up's keys, newest first: W, Num 8, Up (its pad bindings are left out, no pad being
+    // connected). The pad's centre line is at 600 - 112 = 488; the newest name stands 128 above
+    // it, at 360, and each older one 24 higher.
+    const std::vector<double> want = {312, 336, 360};
+    struct Case {
+        const char* when;
+        bool listShown;
+    };
+    for (const Case& c : {Case{"first visit", false}, Case{"after the level-set list", true}}) {
+        SCOPED_TRACE(c.when);
+        if (c.listShown) {
+            // Out to the title menu, into the level-set list until it has settled, and back in.
+            G.Overlay = OverlayNone;
+            G.MenuPage = 1;
+            Step(30);
+            ASSERT_GT(G.ListY, 400) << "the level-set list stood near the bottom";
+            G.MenuPage = 0;
+            G.OpenBindingEditor();
+        } else {
+            G.ListY = 0;   // as at program start
+        }
+        SelectCell(1, 0);   // Up
+        EXPECT_EQ(ListedRows(), want);
+        EXPECT_NE(ShownText().find("[ W ][ Num 8 ][ Up ]"), std::string::npos) << ShownText();
+    }
+}
+
 TEST_F(BindingEditor, TestModeShowsThePadLiveWithTheSelectionStill) {
     SelectCell(RowTest, 0);
     Tap(KeyAction);
@@ -246,6 +278,30 @@ TEST_F(BindingEditor, PictureOfTheEditorWaitingForAKey) {
     Tap(KeyAction);
     Step(70);
     SaveFrame("bindings_capture.png");
+    // The pad: cx = 400, by = 488. Its parts in their colours, Button 3 lit as the selected one.
+    struct Spot {
+        const char* part;
+        int x, y;
+        RGBA colour;
+    };
+    const Spot spots[] = {
+        {"body", 400, 440, {170, 170, 170, 255}},
+        {"left shoulder above the grip", 247, 380, {140, 140, 140, 255}},
+        {"directional pad", 250, 488, {40, 40, 40, 255}},
+        {"Button 3, selected", 524, 488, {140, 140, 0, 255}},
+        {"Button 2", 604, 488, {40, 0, 0, 255}},
+        {"Button 1", 564, 528, {0, 40, 0, 255}},
+        {"Button 4", 564, 448, {0, 40, 40, 255}},
+    };
+    for (const Spot& s : spots) EXPECT_TRUE(Near(PixelAt(s.x, s.y), s.colour, 2)) << s.part;
+    // The prompt in white across the middle, the seconds left in red between its two lines.
+    EXPECT_GT(CountPixels(210, 236, 590, 268, IsWhite), 1000) << "Hit button for";
+    EXPECT_GT(CountPixels(280, 332, 520, 364, IsWhite), 600) << "Button 3";
+    auto red = [](RGBA p) { return p.r > 200 && p.g < 130 && p.b < 130; };
+    EXPECT_GT(CountPixels(384, 284, 416, 316, red), 100);
+    // Button 3's four keys at the left edge, the newest, Right Alt, lowest at 360; nothing below.
+    for (int y : {288, 312, 336, 360}) EXPECT_GT(CountPixels(8, y - 8, 130, y + 8, IsWhite), 20) << y;
+    EXPECT_EQ(CountPixels(0, 376, 140, 599, IsWhite), 0);
 }
 
 }  // namespace

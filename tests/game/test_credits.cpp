@@ -3,6 +3,7 @@
 // a list filled past its end, and a picture of the roll under way.
 #include <GLFW/glfw3.h>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 
 namespace {
 
@@ -58,6 +59,29 @@ TEST_F(CreditsRoll, TheDefaultLinesComeInTheirBlocks) {
     EXPECT_EQ(headings, want);
     EXPECT_EQ(G.CreditLines[71], "-=-=-");
     EXPECT_EQ(G.CreditLines[1], "");
+}
+
+TEST_F(CreditsRoll, TheLinesKeepTheirOrderOfKindsAndThankTheLibrariesInUse) {
+    // Each line as a letter: t text, e empty, s separator, h the heading after a separator.
+    std::string kinds;
+    for (int i = 0; i <= G.CreditLast; i++) {
+        const std::string& line = G.CreditLines[i];
+        if (line == "-=-=-")
+            kinds += 's';
+        else if (i > 0 && G.CreditLines[i - 1] == "-=-=-")
+            kinds += 'h';
+        else
+            kinds += line.empty() ? 'e' : 't';
+    }
+    const std::string want = std::string("tett") + "shtttt" + "shettetettett" + "shettt" + "shetttett" +
+                             "shettt" + "shettetettetettetttetttettt" + "s";
+    EXPECT_EQ(kinds, want);
+
+    std::string all;
+    for (int i = 0; i <= G.CreditLast; i++) all += G.CreditLines[i] + "\n";
+    for (const char* library : {"GLFW", "OpenGL", "OpenAL Soft", "libvorbisfile", "lodepng"})
+        EXPECT_NE(all.find(library), std::string::npos) << library;
+    EXPECT_EQ(all.find("stb_vorbis"), std::string::npos) << "a decoder the program no longer uses";
 }
 
 TEST_F(CreditsRoll, TheRollRisesSteadilyFasterWithADirectionAndStartsAgainAfterTheLastLine) {
@@ -181,6 +205,28 @@ TEST_F(CreditsRoll, PictureOfTheRollUnderWay) {
     G.CreditScroll = -1300;
     Step(3);
     SaveFrame("credits.png");
+    // The roll stands at -1302.25. Worked out by hand: line 32, "Every sound effect", lies 6.25
+    // above the centre line (y 294); line 33 29.75 below it (y 330); line 34, 65.75 below, has
+    // spread to y 386 and the heading "Audio", 78.25 above, to y 178; the empty line 35 leaves
+    // the band between 330 and 386 bare. Glyphs are bright with some of every channel, unlike
+    // the web's pure hues and the dim backdrop.
+    auto light = [](RGBA p) { return std::min({p.r, p.g, p.b}) > 40 && std::max({p.r, p.g, p.b}) > 170; };
+    struct Band {
+        const char* line;
+        int x0, y, x1, least;
+    };
+    const Band bands[] = {
+        {"Audio", 340, 178, 460, 300},
+        {"Every sound effect", 220, 294, 580, 1200},
+        {"synthesised", 300, 330, 500, 800},
+        {"by our own asset generator", 140, 386, 660, 1700},
+    };
+    for (const Band& b : bands)
+        EXPECT_GT(CountPixels(b.x0, b.y - 8, b.x1, b.y + 8, light), b.least) << b.line;
+    EXPECT_EQ(CountPixels(0, 346, 799, 370, light), 0) << "the lines spread apart away from the centre";
+    // The footer at the right edge in white: plays at the top, the two sizes at the bottom.
+    for (int y : {24, 552, 576}) EXPECT_GT(CountPixels(600, y - 8, 776, y + 8, IsWhite), 120) << y;
+    EXPECT_EQ(CountPixels(777, 0, 799, 599, IsWhite), 0) << "right-aligned 24 units from the edge";
 }
 
 }  // namespace

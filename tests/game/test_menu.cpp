@@ -4,6 +4,7 @@
 // restarts, the logo with less motion, and pictures of both pages to look at.
 #include <GLFW/glfw3.h>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 
 namespace {
 
@@ -333,15 +334,62 @@ TEST_F(Menu, OptionsOpenAtOnceShowingTheCurrentDebugLineAndEscapeClosesThem) {
 }
 
 TEST_F(Menu, PicturesOfTheTitlePageAndTheList) {
+    // The logo's own colours: the orange-yellow of its first word and the light blue of "Zib".
+    auto logoYellow = [](RGBA p) { return p.r > 200 && p.g > 100 && p.g < 220 && p.b < 100; };
+    auto logoBlue = [](RGBA p) { return p.b > 200 && p.g > 150 && p.r < 170; };
+    auto green = [](RGBA p) { return p.g > p.r + 30 && p.g > p.b + 30; };
+    // The cog's grey metal, looked for in the upper half of a ring round the Options button
+    // (centre 748, 504) that only the highlighted, larger cog reaches.
+    auto cogInRing = [] {
+        auto metal = [](RGBA p) { return std::min({p.r, p.g, p.b}) > 130 && std::abs(p.r - p.b) < 40; };
+        int n = 0;
+        for (int y = 456; y <= 500; y++)
+            for (int x = 700; x <= 796; x++) {
+                int d2 = (x - 748) * (x - 748) + (y - 504) * (y - 504);
+                n += d2 >= 36 * 36 && d2 <= 46 * 46 && metal(PixelAt(x, y));
+            }
+        return n;
+    };
+
     Step(20);
     SaveFrame("menu_title.png");
+    // At full size the logo stands centred at y = 208, 768 units wide.
+    EXPECT_GT(CountPixels(40, 60, 760, 140, logoYellow), 3000);
+    EXPECT_GT(CountPixels(280, 180, 560, 320, logoBlue), 3000);
+    // Start highlighted: its disc, radius 80 round (400, 504), reaches up to y = 424.
+    EXPECT_TRUE(green(PixelAt(400, 432)));
+    EXPECT_EQ(cogInRing(), 0);
+
     G.MenuCursor = 1;
     Step(20);
     SaveFrame("menu_title_options.png");
+    EXPECT_FALSE(green(PixelAt(400, 432))) << "Start back at radius 64";
+    EXPECT_TRUE(green(PixelAt(400, 448)));
+    EXPECT_GT(cogInRing(), 100) << "the highlighted cog at one and a half times its size";
+
     G.Opt[OptLevelSet] = 2;
     G.MenuCursor = 0;
     OpenList();
     SaveFrame("menu_list.png");
+    // The logo at half size: centred at y = 112, nothing of it below y = 208.
+    EXPECT_GT(CountPixels(200, 30, 600, 80, logoYellow), 1000);
+    EXPECT_EQ(CountPixels(0, 230, 560, 330, logoBlue), 0);
+    // The rows in their hues, the selected second set resting on the focus line, 472, with a
+    // larger label; the first set 46 above, the third 46 below.
+    struct Row {
+        const char* set;
+        int x0, y, x1, least;
+        bool (*hue)(RGBA);
+    };
+    const Row rows[] = {
+        {"Dungeon Escape", 100, 426, 300, 400, [](RGBA p) { return p.b > 200 && p.r < 120 && p.g > 120; }},
+        {"Garden Grounds", 132, 472, 390, 700, [](RGBA p) { return p.g > 200 && p.r < 120 && p.b < 120; }},
+        {"Sky High", 100, 518, 210, 200, [](RGBA p) { return p.r > 200 && p.g < 120 && p.b < 120; }},
+    };
+    for (const Row& r : rows) EXPECT_GT(CountPixels(r.x0, r.y - 10, r.x1, r.y + 10, r.hue), r.least) << r.set;
+    // The back arrow in the top left corner, tinted pink.
+    auto pink = [](RGBA p) { return p.r > 180 && p.g > 130 && p.g < 190 && p.b > 150 && p.b < 200; };
+    EXPECT_GT(CountPixels(0, 0, 64, 64, pink), 400);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // settings file, a cursor left out of range, and a picture to look at.
 #include <GLFW/glfw3.h>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -124,6 +125,19 @@ TEST_F(NameEntry, TheCursorWrapsRoundTheCellsAndButtonsCarryOnOrDelete) {
     EXPECT_EQ(G.Overlay, OverlayEnterYourName);
 }
 
+TEST_F(NameEntry, ButtonOneOnTheLastCellWritesNothingPastTheTwelveCells) {
+    G.OptionCursor = Cells - 1;
+    SetCell(Cells - 1, 22);   // K
+    SetCell(Cells - 2, 9);
+    Step();
+    const std::vector<int> before(G.Opt, G.Opt + 200);
+    ForgetSounds();
+    Tap(KeyNext);
+    for (int i = 0; i < 200; i++) EXPECT_EQ(G.Opt[i], before[i]) << "setting " << i;
+    EXPECT_EQ(G.OptionCursor, Cells - 1);
+    EXPECT_EQ(LastSound(), -1) << "nothing happened, so nothing is heard";
+}
+
 TEST_F(NameEntry, EnterEscapeAndButtonsThreeAndFourFinishOnTheOptionsFirstRow) {
     struct Case {
         const char* how;
@@ -203,6 +217,39 @@ TEST_F(NameEntry, PictureOfTheNameEntry) {
     G.OptionCursor = 2;
     Step(3);
     SaveFrame("name_entry.png");
+    // The title in yellow running down to orange, centred at the top.
+    auto yellow = [](RGBA p) { return p.r > 200 && p.g > 120 && p.b < 100; };
+    EXPECT_GT(CountPixels(230, 16, 570, 48, yellow), 1000);
+    EXPECT_EQ(CountPixels(0, 16, 200, 48, yellow) + CountPixels(600, 16, 799, 48, yellow), 0);
+    // Twelve cells 40 apart from x = 180, 36 x 64 round y = 300: the selected third one green,
+    // the others darkened; "P", "i" and "b" in white in the first three.
+    auto green = [](RGBA p) { return p.g > p.r + 40 && p.g > p.b + 15; };
+    auto dark = [](RGBA p) { return std::max({p.r, p.g, p.b}) < 60; };
+    for (int i = 0; i < Cells; i++) {
+        SCOPED_TRACE(i);
+        int x = 180 + 40 * i;
+        int greens = CountPixels(x - 17, 269, x + 17, 331, green);
+        int darks = CountPixels(x - 17, 269, x + 17, 331, dark);
+        if (i == 2) {
+            EXPECT_GT(greens, 1000);
+        } else {
+            EXPECT_EQ(greens, 0);
+            EXPECT_GT(darks, 1200);
+        }
+        int whites = CountPixels(x - 10, 288, x + 10, 312, IsWhite);
+        if (i <= 2) {
+            EXPECT_GT(whites, 15) << "a character";
+        } else {
+            EXPECT_EQ(whites, 0) << "an empty cell";
+        }
+    }
+    EXPECT_LT(CountPixels(300, 350, 700, 420, dark), 100) << "the backdrop below the cells is not dark";
+    // The picker column over the selected cell: a character every 64 units, above and below.
+    auto faint = [](RGBA p) { return std::min({p.r, p.g, p.b}) > 150; };
+    for (int k : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+        int y = 300 + 64 * k;
+        EXPECT_GT(CountPixels(248, y - 10, 272, y + 10, faint), 15) << k;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // force at the next scheduler pass, and pictures of the page to look at.
 #include <GLFW/glfw3.h>
 #include "GameFixture.h"
+#include "PictureChecks.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(OptionsPage, SlidersStepOncePerPressStopAtTheirEndsAndConfirmTurnsThemOff
         const Press presses[] = {
             {10, GLFW_KEY_RIGHT, 10}, {0, GLFW_KEY_LEFT, 0},  {7, GLFW_KEY_LEFT, 6}, {7, KeyConfirm, 0},
             {0, KeyConfirm, 10},      {12, GLFW_KEY_LEFT, 11}, {12, KeyConfirm, 0},   {12, GLFW_KEY_RIGHT, 12},
+            {1, KeyConfirm, 0},       {10, KeyConfirm, 0},     {1, GLFW_KEY_LEFT, 0},
         };
         for (const Press& p : presses) {
             v = p.from;
@@ -347,15 +349,55 @@ TEST_F(OptionsPage, VolumesAndOverscanTakeEffectAtTheNextSchedulerPass) {
 }
 
 TEST_F(OptionsPage, PicturesOfThePage) {
+    // A row's frame is a full hue; the backdrop behind the rows never comes near full brightness.
+    auto frame = [](RGBA p) { return std::max({p.r, p.g, p.b}) > 200; };
+    // Just left of a panel (400 wide round x = 400): x 188 lies on the frame only of the selected
+    // row, lifted 8 to the left and grown by 6; x 199 lies on every other row's frame.
+    auto checkRow = [&](int row, bool selected) {
+        SCOPED_TRACE(row);
+        int y = (int)RowY(row);
+        if (selected) {
+            EXPECT_TRUE(frame(PixelAt(188, y - 8)));
+            EXPECT_TRUE(frame(PixelAt(595, y - 8)));
+        } else {
+            EXPECT_FALSE(frame(PixelAt(188, y)));
+            EXPECT_TRUE(frame(PixelAt(199, y)));
+        }
+        // The label in white above the panel's left end.
+        int ly = y - 28 - (selected ? 8 : 0);
+        EXPECT_GT(CountPixels(196, ly - 8, 320, ly + 8, IsWhite), 60);
+    };
+
     Step(20);
     SaveFrame("options_title.png");
-    // Over the pause, scrolled to the lower rows.
+    checkRow(RowBack, true);
+    checkRow(RowSFX, false);
+    checkRow(RowMusic, false);
+    checkRow(RowName, false);
+    int back = (int)RowY(RowBack);
+    EXPECT_GT(CountPixels(340, back - 18, 450, back + 2, IsWhite), 150) << "Return";
+    // SFX Volume at 7: the bar stands on the eighth of eleven marks, 320 / 11 apart from x = 240,
+    // at 472.7; the seventh mark, at 443.6, shows no bar. (Each mark's dot sits just below y.)
+    int sfx = (int)RowY(RowSFX);
+    EXPECT_GT(CountPixels(468, sfx - 14, 477, sfx, IsWhite), 10);
+    EXPECT_EQ(CountPixels(439, sfx - 14, 448, sfx, IsWhite), 0);
+    // The white marks on the four corners of the canvas.
+    for (int x : {1, 798})
+        for (int y : {1, 598}) EXPECT_TRUE(IsWhite(PixelAt(x, y))) << x << "," << y;
+
+    // Over the pause, scrolled to the lower rows, Invert Thumbstick Y lifted and showing its state.
     G.LoadGame();
     G.GameState = StateGame;
     G.Paused = 1;
     G.OptionCursor = RowInvertY;
     Step(60);
     SaveFrame("options_pause.png");
+    int y = (int)RowY(RowInvertY);
+    ASSERT_GE(y, 80);
+    ASSERT_LE(y, 520);
+    checkRow(RowInvertY, true);
+    checkRow(RowController, false);
+    EXPECT_GT(CountPixels(320, y - 18, 470, y + 2, IsWhite), 200) << "Inverted";
 }
 
 }  // namespace
