@@ -38,7 +38,7 @@ static void Put(const void* bytes, size_t n) {
 static void SyncFolderOf(const std::string& path) {
     size_t cut = path.find_last_of('/');
     std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
@@ -65,7 +65,7 @@ bool VELKSys::WriteFile_Sys(const char* path) {
     if (path && *path) {
         FinalPath = path;
         BesidePath = FinalPath + BesideSuffix;
-        MyOpenFile = fopen(BesidePath.c_str(), "wb");
+        MyOpenFile = fopen(BesidePath.c_str(), "wbe");
     }
     if (!MyOpenFile) {
         Say("Error Writing File");
@@ -114,7 +114,7 @@ bool VELKSys::CopyFile_Sys(const char* from, const char* to) {
     }
     std::string final = to ? to : "";
     std::string beside = final + BesideSuffix;
-    FILE* out = final.empty() ? nullptr : fopen(beside.c_str(), "wb");
+    FILE* out = final.empty() ? nullptr : fopen(beside.c_str(), "wbe");
     if (!out) {
         fclose(in);
         Say("Error Writing File");
