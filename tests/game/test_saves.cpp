@@ -2,9 +2,8 @@
 // makes of damaged, foreign and hand-made files (and what it keeps aside), the score file's name
 // for any title, and a home folder that cannot be written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <algorithm>
+#include "Nobody.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -260,24 +259,16 @@ TEST_F(BadFiles, AReadOnlyHomeLosesNothing) {
     PutBytes("readonly/" + ScorePath(), good.scores);
     fs::permissions("readonly", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        if (!freopen("readonly.log", "w", stdout)) _exit(4);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    int read = AsNobody("readonly.log", [&] {
         snprintf(G.home, sizeof G.home, "readonly");
         StartupDefaults();
         G.Load();
         G.Opt[OptSFXVolume] = 9;
         G.Save();
-        fflush(stdout);
-        _exit(G.Scoreboards[20] == Score && G.Opt[OptUserID] == user[0] ? 0 : 5);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        return G.Scoreboards[20] == Score && G.Opt[OptUserID] == user[0] ? 0 : 5;
+    });
     fs::permissions("readonly", fs::perms::owner_all, fs::perm_options::add);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the scores and the user were read";
+    EXPECT_EQ(read, 0) << "the scores and the user were read";
     EXPECT_EQ(Bytes("readonly/" + std::string(SettingsPath)), good.settings);
     EXPECT_EQ(Bytes("readonly/" + ScorePath()), good.scores);
     std::string log = Bytes("readonly.log");
