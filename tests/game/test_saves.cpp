@@ -1,6 +1,6 @@
-// The settings and score files: a round trip, the checksum of an empty installation, what Load
-// makes of damaged, foreign and hand-made files (and what it keeps aside), the score file's name
-// for any title, and a home folder that cannot be written.
+// The settings and score files: a round trip, the checksum of an empty installation, the third
+// part of a new user's ID, what Load makes of damaged, foreign and hand-made files (and what it
+// keeps aside), the score file's name for any title, and a home folder that cannot be written.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "Nobody.h"
@@ -224,6 +224,29 @@ TEST_F(BadFiles, OutOfRangeSettingsAreClamped) {
         Printed([&] { G.Load(); });
         EXPECT_EQ(G.Opt[c.index], c.loaded) << "index " << c.index << " stored " << c.stored;
         EXPECT_EQ(G.Scoreboards[20], Score);
+    }
+}
+
+// The third part of a new user's ID: the clock's milliseconds k (Mills() % 1000) times 10000, plus
+// a draw of 1000..9999 from the generator seeded with Mills(), after 100 draws thrown away; the
+// two are added as floats, and above 8388608 a float holds whole numbers only. The draws were
+// worked out apart from the game, from the generator's table and steps.
+TEST_F(SavesTest, ANewUsersThirdIDPartIsTheClockAndADraw) {
+    struct Case {
+        int mills, third;
+    } cases[] = {
+        {5000, 1126},        // k 0: the draw 1126.47 alone, its fraction cut off
+        {123456, 4563977},   // k 456, draw 3976.99: the float sum is already whole
+        {2999, 9998732},     // k 999, draw 8731.62: the largest k
+    };
+    for (auto& c : cases) {
+        RemoveSaves();
+        StartupDefaults();
+        testclock::Now += c.mills - G.Mills();
+        std::vector<std::string> lines = Printed([&] { G.Load(); });
+        ASSERT_TRUE(Has(lines, "Reset User")) << c.mills;
+        EXPECT_EQ(G.Opt[OptUserID + 2], c.third) << "at " << c.mills << " ms";
+        EXPECT_EQ(IntAt(Bytes(SettingsPath), OptUserID + 2), c.third) << "at " << c.mills << " ms";
     }
 }
 

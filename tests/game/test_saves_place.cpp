@@ -1,7 +1,10 @@
 // Where the settings and score files land and what happens when they cannot: files that are links
-// stay links with their targets written, and a file the player could not write in place is kept
-// and the failed save said.
+// stay links with their targets written, a file the player could not write in place is kept and
+// the failed save said, and a disk that was full takes the next save once there is room again.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -128,6 +131,83 @@ TEST_F(OtherHome, AFileThePlayerCouldNotWriteIsKept) {
             EXPECT_EQ(IntAt(Bytes(settingsFile), OptSFXVolume), 2);
         }
         EXPECT_EQ(HalfMade("place/home"), 0);
+    }
+}
+
+// A small disk of its own: a tmpfs (its size in `options`) on `folder`, in a mount namespace of
+// this thread alone (the game's files are all written from it), gone when the test ends.
+class SmallDisk {
+public:
+    SmallDisk(const char* folder, const char* options) : at(folder) {
+        mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount("smalldisk", folder, "tmpfs", 0, options) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(at, MNT_DETACH);
+    }
+    bool mounted;
+
+private:
+    const char* at;
+};
+
+// Fills the disk under `folder` but for about `room` bytes, with one file.
+void FillBut(const std::string& folder, size_t room) {
+    int fd = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    static const char block[4096] = {};
+    off_t size = 0;
+    for (ssize_t n; (n = write(fd, block, sizeof block)) > 0;) size += n;
+    ASSERT_EQ(ftruncate(fd, size > (off_t)room ? size - (off_t)room : 0), 0);
+    close(fd);
+}
+
+// A full disk makes a save fail and keeps the old files whole; once there is room again within
+// the same run, the next save writes both files, and the start after takes them.
+TEST_F(OtherHome, ASaveWorksAgainOnceAFullDiskHasRoom) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount a small disk";
+    SmallDisk disk("place", "size=256k");
+    ASSERT_TRUE(disk.mounted) << strerror(errno);
+    UseHome("place");
+    Printed([&] { G.Load(); });
+    const std::string settingsFile = "place/" + std::string(SettingsPath), scoreFile = "place/" + ScorePath();
+    struct Case {
+        const char* name;
+        size_t room;
+        bool settingsFail;   // the score file, ten times larger, always fails here
+    } cases[] = {
+        {"full", 0, true},
+        {"room for the settings file alone", 16 * 1024, false},
+    };
+    int score = 1000;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Printed([&] { G.Save(); });
+        const std::string settings = Bytes(settingsFile), scores = Bytes(scoreFile);
+        FillBut("place", c.room);
+        G.Opt[OptSFXVolume] = c.settingsFail ? 1 : 2;
+        G.Scoreboards[20] = ++score;
+        std::vector<std::string> failed = Printed([&] { G.Save(); });
+        EXPECT_EQ(Has(failed, "Save Failed - " + std::string(SettingsPath)), c.settingsFail);
+        EXPECT_TRUE(Has(failed, "Save Failed - " + ScorePath()));
+        EXPECT_TRUE(Has(failed, "Error Writing File"));
+        if (c.settingsFail) {
+            EXPECT_EQ(Bytes(settingsFile), settings);
+        } else {
+            EXPECT_EQ(IntAt(Bytes(settingsFile), OptSFXVolume), 2);
+        }
+        EXPECT_EQ(Bytes(scoreFile), scores);
+        EXPECT_EQ(HalfMade("place"), 0);
+
+        fs::remove("place/filler");
+        std::vector<std::string> saved = Printed([&] { G.Save(); });
+        EXPECT_FALSE(Has(saved, "Error Writing File"));
+        EXPECT_EQ(IntAt(Bytes(scoreFile), 100 + 20), score);
+        StartupDefaults();
+        std::vector<std::string> next = Printed([&] { G.Load(); });
+        EXPECT_FALSE(Has(next, "Checksum Error"));
+        EXPECT_EQ(G.Opt[OptSFXVolume], c.settingsFail ? 1 : 2);
+        EXPECT_EQ(G.Scoreboards[20], score);
     }
 }
 
