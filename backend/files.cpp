@@ -1,12 +1,16 @@
 // The file channel: one data file open at a time, for writing or for reading. Ints travel as four
 // little-endian bytes, bytes as one, lines end in a line feed. A file being written is built whole
 // beside the old one and renamed over it only once every byte is on the disk, so a crash or a full
-// disk mid-write leaves the old file as it was. Relies on the C runtime, POSIX fsync and rename,
+// disk mid-write leaves the old file as it was; a save that is a link is written at the link's end,
+// and one the user could not write in place is not replaced. Relies on the C runtime, POSIX files,
 // and the readers of reading.cpp (a FIFO in place of a save file is refused, never waited on).
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "backend/BackendState.h"
 
@@ -24,6 +28,8 @@ static bool WriteFailed = false;
 static std::string FinalPath, BesidePath;
 
 static const char* const BesideSuffix = ".new";
+constexpr int LinkHopsMax = 40;   // as many links in a row as the system itself follows
+constexpr mode_t PermissionBits = 0777;
 
 static void Say(const char* line) {
     puts(line);
@@ -34,14 +40,78 @@ static void Put(const void* bytes, size_t n) {
     if (fwrite(bytes, 1, n, MyOpenFile) != n) WriteFailed = true;
 }
 
+static std::string FolderOf(const std::string& path) {
+    size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+}
+
 // A rename is only on the disk once the folder that holds the name is.
 static void SyncFolderOf(const std::string& path) {
-    size_t cut = path.find_last_of('/');
-    std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// ---- Where a written file goes ----
+
+// The file that writing to `path` means: a link is followed to the end of its chain, so that the
+// link the user made stays and the file it leads to gets the bytes; a link to nothing yet leads to
+// the file it names, which the write then makes. False for a chain that loops or cannot be read.
+static bool FollowLinks(const std::string& path, std::string& end) {
+    end = path;
+    for (int hops = 0; hops <= LinkHopsMax; hops++) {
+        char to[PATH_MAX];
+        ssize_t n = readlink(end.c_str(), to, sizeof to);
+        if (n < 0) return errno == EINVAL || errno == ENOENT;   // no link: a file, or nothing yet
+        if (n == 0 || (size_t)n >= sizeof to) return false;
+        std::string next(to, (size_t)n);
+        end = next[0] == '/' ? next : FolderOf(end) + "/" + next;
+    }
+    return false;
+}
+
+// Whether the file there could be written itself: it is a plain file, and the system lets this
+// process open it for writing (asked without changing a byte). Its folder letting it be replaced
+// is not enough: the user may have made it read-only, or it may be another user's.
+static bool WritableInPlace(const std::string& path, const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return false;
+    int fd = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// The owner and group of the file replaced, where the system lets us give them (root may), else
+// its group alone (ours when we belong to it); otherwise the file stays ours, as any we make.
+static void KeepOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    bool groupKept = fchown(fd, (uid_t)-1, old.st_gid) == 0;
+    (void)groupKept;
+}
+
+// Opens the file that is to take the place of `path` once whole: beside the end of its links, in
+// that file's own folder, with the old file's permissions and, where the system lets us, its owner
+// and group. Null, with nothing touched, when that place may not be written.
+static FILE* OpenBeside(const char* path, std::string& final, std::string& beside) {
+    if (!path || !*path || !FollowLinks(path, final)) return nullptr;
+    struct stat old;
+    bool replacing = lstat(final.c_str(), &old) == 0;
+    if (replacing && !WritableInPlace(final, old)) return nullptr;
+    beside = final + BesideSuffix;
+    unlink(beside.c_str());   // what a run that was cut short left there
+    int fd = open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    if (replacing) {
+        KeepOwner(fd, old);
+        fchmod(fd, old.st_mode & PermissionBits);
+    }
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(beside.c_str());
+    }
+    return f;
 }
 
 // Closes a file written beside `final`, forces it to the disk and puts it in place. On any
@@ -62,11 +132,7 @@ static bool Commit(FILE* f, bool ok, const std::string& beside, const std::strin
 
 bool VELKSys::WriteFile_Sys(const char* path) {
     CloseFile_Sys();
-    if (path && *path) {
-        FinalPath = path;
-        BesidePath = FinalPath + BesideSuffix;
-        MyOpenFile = fopen(BesidePath.c_str(), "wb");
-    }
+    MyOpenFile = OpenBeside(path, FinalPath, BesidePath);
     if (!MyOpenFile) {
         Say("Error Writing File");
         return false;
@@ -112,9 +178,8 @@ bool VELKSys::CopyFile_Sys(const char* from, const char* to) {
         Say("Error Reading File");
         return false;
     }
-    std::string final = to ? to : "";
-    std::string beside = final + BesideSuffix;
-    FILE* out = final.empty() ? nullptr : fopen(beside.c_str(), "wb");
+    std::string final, beside;
+    FILE* out = OpenBeside(to, final, beside);
     if (!out) {
         fclose(in);
         Say("Error Writing File");

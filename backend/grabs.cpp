@@ -76,7 +76,7 @@ void VELKSys::GrabBuffer() {
 // Writes the encoded picture; on any failure (a full disk shows only at the flush or the close)
 // gives the reason and leaves no truncated picture behind.
 static const char* WritePicture(const char* path, const std::vector<unsigned char>& png) {
-    FILE* f = fopen(path, "wb");
+    FILE* f = fopen(path, "wbe");
     if (!f) return strerror(errno);
     bool written = fwrite(png.data(), 1, png.size(), f) == png.size() && fflush(f) == 0;
     int err = errno;

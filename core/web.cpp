@@ -3,6 +3,7 @@
 // request and the name come from the backend; the browser is xdg-open, started without a shell.
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,6 +78,19 @@ int FreeBrowserStart() {
     return place;
 }
 
+// The browser starts with every signal at its default and none blocked, as from a desktop: the
+// game ignores SIGPIPE for its log, and a browser that kept that would write on into a closed
+// pipe. (The game's files it never sees: every one of them is opened close-on-exec.)
+void FreshSignals(posix_spawnattr_t& attr) {
+    posix_spawnattr_init(&attr);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attr, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attr, &signals);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+}
+
 }  // namespace
 
 // ---- Title and keyword ----
@@ -118,7 +132,10 @@ void VELKCore::OpenBrowser(std::string address) {
     char program[] = "xdg-open";
     char* argv[] = {program, &address[0], nullptr};
     pid_t pid = 0;
-    int err = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    posix_spawnattr_t fresh;
+    FreshSignals(fresh);
+    int err = posix_spawnp(&pid, program, nullptr, &fresh, argv, environ);
+    posix_spawnattr_destroy(&fresh);
     if (err != 0) {
         Debuglog(fstr("Browser not opened: xdg-open did not start (%s)", strerror(err)));
         return;

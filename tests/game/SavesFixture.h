@@ -47,12 +47,10 @@ inline int IntAt(const std::string& bytes, int index) {
 }
 inline void SetInt(std::string& bytes, int index, int v) { memcpy(&bytes[4 * index], &v, 4); }
 
-// What `run` printed, one entry per line. A numbered log line comes without its number; text
-// printed just before it without a line break (the single "A") comes as a line of its own.
-inline std::vector<std::string> Printed(const std::function<void()>& run) {
-    CaptureStdout();
-    run();
-    std::istringstream out(GetCapturedStdout());
+// Printed text, one entry per line. A numbered log line comes without its number; text printed
+// just before it without a line break (the single "A") comes as a line of its own.
+inline std::vector<std::string> Lines(const std::string& printed) {
+    std::istringstream out(printed);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(out, line)) {
@@ -69,6 +67,13 @@ inline std::vector<std::string> Printed(const std::function<void()>& run) {
         lines.push_back(line.substr(mark + 2));
     }
     return lines;
+}
+
+// What `run` printed, line by line as above.
+inline std::vector<std::string> Printed(const std::function<void()>& run) {
+    CaptureStdout();
+    run();
+    return Lines(GetCapturedStdout());
 }
 
 // The settings and bindings the game starts with before it reads its files: no user yet, empty

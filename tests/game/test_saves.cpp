@@ -1,10 +1,9 @@
-// The settings and score files: a round trip, the checksum of an empty installation, what Load
-// makes of damaged, foreign and hand-made files (and what it keeps aside), the score file's name
-// for any title, and a home folder that cannot be written.
+// The settings and score files: a round trip, the checksum of an empty installation, the third
+// part of a new user's ID, what Load makes of damaged, foreign and hand-made files (and what it
+// keeps aside), the score file's name for any title, and a home folder that cannot be written.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <algorithm>
+#include "Nobody.h"
 #include "SavesFixture.h"
 
 namespace {
@@ -228,6 +227,29 @@ TEST_F(BadFiles, OutOfRangeSettingsAreClamped) {
     }
 }
 
+// The third part of a new user's ID: the clock's milliseconds k (Mills() % 1000) times 10000, plus
+// a draw of 1000..9999 from the generator seeded with Mills(), after 100 draws thrown away; the
+// two are added as floats, and above 8388608 a float holds whole numbers only. The draws were
+// worked out apart from the game, from the generator's table and steps.
+TEST_F(SavesTest, ANewUsersThirdIDPartIsTheClockAndADraw) {
+    struct Case {
+        int mills, third;
+    } cases[] = {
+        {5000, 1126},        // k 0: the draw 1126.47 alone, its fraction cut off
+        {123456, 4563977},   // k 456, draw 3976.99: the float sum is already whole
+        {2999, 9998732},     // k 999, draw 8731.62: the largest k
+    };
+    for (auto& c : cases) {
+        RemoveSaves();
+        StartupDefaults();
+        testclock::Now += c.mills - G.Mills();
+        std::vector<std::string> lines = Printed([&] { G.Load(); });
+        ASSERT_TRUE(Has(lines, "Reset User")) << c.mills;
+        EXPECT_EQ(G.Opt[OptUserID + 2], c.third) << "at " << c.mills << " ms";
+        EXPECT_EQ(IntAt(Bytes(SettingsPath), OptUserID + 2), c.third) << "at " << c.mills << " ms";
+    }
+}
+
 TEST_F(SavesTest, TheScoreFileIsNamedAfterAnyTitle) {
     char title[sizeof G.GameTitle];
     memcpy(title, G.GameTitle, sizeof title);
@@ -260,24 +282,16 @@ TEST_F(BadFiles, AReadOnlyHomeLosesNothing) {
     PutBytes("readonly/" + ScorePath(), good.scores);
     fs::permissions("readonly", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        if (!freopen("readonly.log", "w", stdout)) _exit(4);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    int read = AsNobody("readonly.log", [&] {
         snprintf(G.home, sizeof G.home, "readonly");
         StartupDefaults();
         G.Load();
         G.Opt[OptSFXVolume] = 9;
         G.Save();
-        fflush(stdout);
-        _exit(G.Scoreboards[20] == Score && G.Opt[OptUserID] == user[0] ? 0 : 5);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+        return G.Scoreboards[20] == Score && G.Opt[OptUserID] == user[0] ? 0 : 5;
+    });
     fs::permissions("readonly", fs::perms::owner_all, fs::perm_options::add);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the scores and the user were read";
+    EXPECT_EQ(read, 0) << "the scores and the user were read";
     EXPECT_EQ(Bytes("readonly/" + std::string(SettingsPath)), good.settings);
     EXPECT_EQ(Bytes("readonly/" + ScorePath()), good.scores);
     std::string log = Bytes("readonly.log");
