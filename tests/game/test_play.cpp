@@ -348,8 +348,7 @@ TEST_F(Play, DustRisesFromTheColumnComingInEverySixthScrollTick) {
         float x;
     };
     const Case dust[] = {{45, 88}, {39, 184}, {33, 280}, {27, 376}, {21, 472}, {15, 568}, {9, 664}, {3, 760}};
-    PlaceAt(47, 19);
-    P[G_::SpeedY] = 0.5f;   // lands on the open exit in the first update
+    AboveTheOpenExit();
     int ticks = 0, found = 0;
     do {
         memset(G.Particles, 0, sizeof G.Particles);
@@ -385,8 +384,7 @@ TEST_F(Play, DustRisesFromTheColumnComingInEverySixthScrollTick) {
 }
 
 TEST_F(Play, TheTrailTakesNoPointWhileTheNextCaveScrollsIn) {
-    PlaceAt(47, 19);
-    P[G_::SpeedY] = 0.5f;
+    AboveTheOpenExit();
     Step();
     ASSERT_EQ(P[G_::Level], 1);
     while (P[G_::ScrollIn] > 0) {
@@ -425,8 +423,7 @@ TEST_F(Play, TheBackdropScrollsLeftWhileTheNextCaveComesIn) {
         {50, {24, 1048, 2072}},    // 1016 - 480 = 536, the scroll-in done
         {60, {24, 1048, 2072}},    // and still after it
     };
-    PlaceAt(47, 19);
-    P[G_::SpeedY] = 0.5f;
+    AboveTheOpenExit();
     Step();
     ASSERT_EQ(P[G_::Level], 1);
     int ticks = 0;

@@ -130,8 +130,7 @@ TEST_F(PlayEdges, NoDeathInTheTwoTicksAfterAFlapFromAPlatform) {
 }
 
 TEST_F(PlayEdges, NoDeathWhileTheNextCaveScrollsIn) {
-    PlaceAt(47, 19);
-    P[G_::SpeedY] = 0.5f;
+    AboveTheOpenExit();
     Step();
     ASSERT_EQ(P[G_::Level], 1);
     while (P[G_::ScrollIn] > 0) {
@@ -156,8 +155,7 @@ TEST_F(PlayEdges, TheExitPaysTheMultiplierTimesFivePlusABonusPointPerThirtyTicks
         for (int n = 1; n <= c.followers; n++) P[G_::Followers + n] = (float)n;
         P[G_::FollowerCount] = (float)c.followers;
         P[G_::BonusTimer] = c.bonusTimer;
-        PlaceAt(47, 19);
-        P[G_::SpeedY] = 0.5f;   // lands on the open exit in this update
+        AboveTheOpenExit();
         Step();
         EXPECT_EQ(P[G_::Level], 1) << c.followers << " followers, bonus time " << c.bonusTimer;
         EXPECT_EQ(P[G_::Score], c.points) << c.followers << " followers, bonus time " << c.bonusTimer;
