@@ -44,4 +44,11 @@ protected:
     // The canvas point of cell (x, y) as the tick works it out on the 800 x 600 canvas.
     static float CanvasX(float x) { return 8 + 16 * x; }
     static float CanvasY(float y) { return 108 + 16 * y; }
+
+    // The player just above the open exit of the starting room and falling: the next update lands
+    // on it, pays the exit's bonus and stages the next cave.
+    void AboveTheOpenExit() {
+        PlaceAt(47, 19);
+        P[MyGame::SpeedY] = 0.5f;
+    }
 };

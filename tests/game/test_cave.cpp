@@ -1,34 +1,21 @@
 // The cave generator and the cell queries: the same clock reading gives the same cave and another
 // reading another; hazard strokes skip cells outside the cave; chains by level set and level;
 // and over a thousand caves per level set and level, the invariants of every staged cave (pads,
-// one switch of each queue place, a friend in every zone, no digging codes, live rows untouched).
-// Also prints how many of those caves have every switch and the exit reachable from the start.
+// one switch of each queue place in its own eighth of the columns, a friend in every zone, no
+// digging codes, live rows untouched, every switch and the exit reachable from the start).
 #include <cstdio>
 #include <cstring>
 #include <queue>
 #include <string>
 #include <vector>
-#include "GameFixture.h"
+#include "CaveFixture.h"
 
 namespace {
 
 using G_ = MyGame;
 
-class Cave : public GameTest {
+class Cave : public CaveTest {
 protected:
-    // GetLev for level `level` of level set d with the clock at `reading` ms after the start.
-    void Make(int d, int level, int reading) {
-        G.FlushGame();
-        G.Difficulty = d;
-        G.Opt[OptLevelSet] = d;
-        G.Opt[OptWorld] = d - 1;
-        G.PlayState[G_::Level] = (float)(level - 1);
-        testclock::Now = G.StartTick() + (long long)reading;
-        G.GetLev();
-    }
-
-    int Code(int x, int y, int block = G_::NextRows) { return (int)G.CellAt(x, y, block)[G_::CellCode]; }
-
     std::vector<float> Staged() {
         const float* first = G.CellAt(0, 0, G_::NextRows);
         return std::vector<float>(first, first + 25 * LevelRowWidth * LevelCellSize);
@@ -41,7 +28,7 @@ protected:
             snprintf(msg, sizeof msg, "%s at (%d, %d)", what, x, y);
             return std::string(msg);
         };
-        int pairs[6] = {0}, friends[3] = {0}, chains = 0;
+        int pairs[6] = {0}, eighths[5] = {0}, friends[3] = {0}, chains = 0;
         for (int y = 0; y < 25; y++)
             for (int x = 0; x < 50; x++) {
                 const float* cell = G.CellAt(x, y, G_::NextRows);
@@ -56,6 +43,13 @@ protected:
                     int q = c / 10;
                     if (q > 5 || Code(x + 1, y) != c + 1) return fail("broken switch", x, y);
                     pairs[q]++;
+                    // The k-th switch from the left lies in columns 8 k + 5 .. 8 k + 11, the outer
+                    // two in rows 10..19, the others in rows 5..21.
+                    int k = (x - 5) / 8;
+                    bool outer = k == 0 || k == 4;
+                    if (x < 5 || x > 43 || (x - 5) % 8 > 6) return fail("switch between the eighths", x, y);
+                    if (y < (outer ? 10 : 5) || y > (outer ? 19 : 21)) return fail("switch row", x, y);
+                    eighths[k]++;
                 } else if (c > 10 && c % 10 == 7) {
                     if (Code(x - 1, y) != c - 1) return fail("broken switch", x, y);
                 } else if (c >= 20 && c <= 22) {
@@ -74,6 +68,8 @@ protected:
             }
         for (int q = 1; q <= 5; q++)
             if (pairs[q] != 1) return fail("switch queue place count", q, pairs[q]);
+        for (int k = 0; k < 5; k++)
+            if (eighths[k] != 1) return fail("switch count in an eighth", k, eighths[k]);
         for (int z = 0; z < 3; z++)
             if (friends[z] != 1) return fail("friend count", z, friends[z]);
         if (chains > (d == 1 ? 1 : 3)) return fail("too many chains", d, chains);
@@ -247,7 +243,7 @@ TEST_F(Cave, ChainsByLevelSetAndLevel) {
     }
 }
 
-TEST_F(Cave, ThousandsOfCavesKeepTheirShape) {
+TEST_F(Cave, ThousandsOfCavesKeepTheirShapeAndCanBePlayed) {
     struct Case {
         int d, level;
     };
@@ -255,18 +251,17 @@ TEST_F(Cave, ThousandsOfCavesKeepTheirShape) {
     constexpr int Seeds = 1000;
     double lastHazard = 0;
     for (const Case& c : cases) {
-        int reachable = 0;
         long hazard = 0;
         for (int i = 0; i < Seeds; i++) {
             Make(c.d, c.level, 20000 + 977 * i);
             std::string bad = Check(c.d);
             ASSERT_EQ(bad, "") << "set " << c.d << " level " << c.level << " seed " << i;
-            reachable += Reachable();
+            ASSERT_TRUE(Reachable()) << "a switch or the exit out of reach: set " << c.d << " level " << c.level
+                                     << " seed " << i;
             for (int y = 1; y < 25; y++)
                 for (int x = 0; x < 50; x++) hazard += Code(x, y) == G_::TileHazard;
         }
-        printf("set %d level %2d: %4d of %d caves have every switch and the exit reachable; %.1f%% hazard\n", c.d,
-               c.level, reachable, Seeds, 100.0 * hazard / (Seeds * 24.0 * 50));
+        printf("set %d level %2d: %.1f%% hazard\n", c.d, c.level, 100.0 * hazard / (Seeds * 24.0 * 50));
         // Hazard grows with the level inside a level set.
         if (c.level > 1) {
             EXPECT_GT(hazard, lastHazard) << "set " << c.d << " level " << c.level;

@@ -1,7 +1,7 @@
 // The particle pool over whole updates: a thrown particle's start, the frame rows that wrap, the
-// full pool that takes nothing and draws no random numbers, the lives of sprites and score
-// numbers, bouncing, the same pace at every time scale, and particles on a screen that is not
-// the play.
+// order and ranges of its random draws, the full pool that takes nothing and draws no random
+// numbers, the lives of sprites and score numbers, spinning, bouncing and rolling, the same pace
+// at every time scale, and particles on a screen that is not the play.
 #include <cmath>
 #include <cstring>
 #include "GameFixture.h"
@@ -70,6 +70,84 @@ TEST_F(Particles, AThrownParticleStartsOnItsWay) {
     G.ThrowParticle(100, 200, 45, 8, G_::ParticleBounce, 0, 1);
     EXPECT_GE(Record(0)[G_::PartFloor], 212);
     EXPECT_LE(Record(0)[G_::PartFloor], 220);
+}
+
+TEST_F(Particles, ThrowDrawsAngleSpinFloorAndFrameInThatOrder) {
+    // After SeedRnd(0) the first four Rand(0, 9) give 4, 1, 3, 8: the first four raw draws lie in
+    // [0.4, 0.5), [0.1, 0.2), [0.3, 0.4) and [0.8, 0.9) of their ranges. So the angle (0..360)
+    // comes out in 144..180, the spin (-2..2) in -1.6..-1.2, a bouncing bit's floor 14.4..15.2
+    // below it (12..20) and the frame within the row 3 or 4 (9 or 10 after a floor).
+    struct Case {
+        int type;
+        float floorLo, floorHi;
+        int frameLo, frameHi;
+    };
+    const Case cases[] = {{G_::ParticleDrift, 0, 0, 3, 4}, {G_::ParticleBounce, 14.4f, 15.2f, 9, 10}};
+    for (const Case& c : cases) {
+        G.FlushGame();
+        G.SeedRnd(0);
+        G.ThrowParticle(100, 200, 0, 2, c.type, 0, 1);
+        const float* p = Record(0);
+        EXPECT_GE(p[G_::PartAngle], 144) << c.type;
+        EXPECT_LT(p[G_::PartAngle], 180.01f) << c.type;
+        if (c.type == G_::ParticleBounce) {
+            EXPECT_GE(p[G_::PartFloor] - 200, c.floorLo);
+            EXPECT_LT(p[G_::PartFloor] - 200, c.floorHi);
+        } else {
+            EXPECT_GE(p[G_::PartSpin], -1.6f);
+            EXPECT_LT(p[G_::PartSpin], -1.2f);
+        }
+        EXPECT_GE(p[G_::PartFrame], 24 + c.frameLo) << c.type;
+        EXPECT_LE(p[G_::PartFrame], 24 + c.frameHi) << c.type;
+    }
+}
+
+TEST_F(Particles, SpinsAndFloorsSpreadOverTheirRanges) {
+    // A full pool's worth of draws reaches within 0.1 of both ends of each range and never past.
+    struct Case {
+        int type, field;
+        float lo, hi;
+    };
+    const Case cases[] = {{G_::ParticleDrift, G_::PartSpin, -2, 2}, {G_::ParticleBounce, G_::PartFloor, 12, 20}};
+    for (const Case& c : cases) {
+        G.FlushGame();
+        G.SeedRnd(4321);
+        for (int i = 0; i < ParticleCount; i++) G.ThrowParticle(300, 0, 0, 1, c.type, 0, 0);
+        float lo = c.hi, hi = c.lo;
+        for (int i = 0; i < ParticleCount; i++) {
+            float v = Record(i)[c.field];
+            ASSERT_GE(v, c.lo) << "type " << c.type << " record " << i;
+            ASSERT_LT(v, c.hi) << "type " << c.type << " record " << i;
+            lo = std::fmin(lo, v);
+            hi = std::fmax(hi, v);
+        }
+        EXPECT_LT(lo, c.lo + 0.1f) << "type " << c.type;
+        EXPECT_GT(hi, c.hi - 0.1f) << "type " << c.type;
+    }
+}
+
+TEST_F(Particles, SpritesTurnByTheirSpinAndBouncingBitsRollWithTheirMotion) {
+    // One update from a set angle. A bouncing bit's spin field is its floor: it turns by its
+    // x speed instead, the way it rolls (travel 90 is to the right, 270 to the left).
+    struct Case {
+        int type;
+        float travel, angle, spin, after;
+    };
+    const Case cases[] = {
+        {G_::ParticleDrift, 0, 100, 1.5f, 101.5f},  {G_::ParticleDrift, 0, 359.5f, 1, 0.5f},
+        {G_::ParticleFall, 0, 0.5f, -1, -0.5f},     // the angle keeps its sign
+        {G_::ParticleBounce, 90, 100, 0, 103},      {G_::ParticleBounce, 270, 100, 0, 97},
+        {G_::ParticleBounce, 90, 358, 0, 1},        {G_::ParticleBounce, 270, 1, 0, -2},
+    };
+    for (const Case& c : cases) {
+        G.FlushGame();
+        G.ThrowParticle(300, 100, 0, 1, c.type, c.travel, 3);
+        float* p = &G.Particles[0];
+        p[G_::PartAngle] = c.angle;
+        if (c.type != G_::ParticleBounce) p[G_::PartSpin] = c.spin;
+        Step();
+        EXPECT_NEAR(p[G_::PartAngle], c.after, 1e-3) << "type " << c.type << " from " << c.angle;
+    }
 }
 
 TEST_F(Particles, AFullPoolTakesNothingAndDrawsNoRandomNumbers) {

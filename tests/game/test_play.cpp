@@ -2,7 +2,8 @@
 // starting room, a flap and gravity, landings on every kind of platform, walls, the switches in
 // their order and the exit that opens after the fifth, deaths on hazards, chains and the fall,
 // the respawn frozen until the controls are let go, the end of the game, the 50-tick scroll-in
-// and the bonus timer. Saves pictures of the starting room, a scroll-in and a death burst.
+// with its dust, its backdrop moving left and the trail waiting, and the bonus timer. Saves
+// pictures of the starting room, a scroll-in and a death burst.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -336,6 +337,101 @@ TEST_F(Play, TheNextCaveScrollsInOverFiftyTicks) {
     Hold(GLFW_KEY_Z);
     Step();
     EXPECT_EQ(P[G_::SpeedY], -2.5f);
+}
+
+TEST_F(Play, DustRisesFromTheColumnComingInEverySixthScrollTick) {
+    // With S columns still to come as a scroll tick starts, S = 45, 39, ..., 3 throw five bouncing
+    // bits of frame row 8 and hue 10 S from the foot of the cave under column 50 - S, canvas
+    // point (8 + 16 (50 - S), 508), fanned 24 degrees apart about straight up at speeds 8..14.
+    struct Case {
+        int S;
+        float x;
+    };
+    const Case dust[] = {{45, 88}, {39, 184}, {33, 280}, {27, 376}, {21, 472}, {15, 568}, {9, 664}, {3, 760}};
+    AboveTheOpenExit();
+    int ticks = 0, found = 0;
+    do {
+        memset(G.Particles, 0, sizeof G.Particles);
+        Step();
+        ticks++;
+        int S = (int)P[G_::ScrollIn] + 1;
+        const Case* want = nullptr;
+        for (const Case& c : dust)
+            if (c.S == S) want = &c;
+        std::vector<float> angles;
+        for (int i = 0; i < ParticleCount; i++) {
+            const float* p = &G.Particles[i * ParticleSize];
+            if (p[G_::PartType] != G_::ParticleBounce || (int)p[G_::PartFrame] / 12 != 8) continue;
+            ASSERT_NE(want, nullptr) << "dust with " << S << " columns to come";
+            // Thrown this update and moved once: back to where it started, the fall's pull undone.
+            float vx = p[G_::PartSpeedX], vy = p[G_::PartSpeedY] - 0.25f;
+            EXPECT_NEAR(p[G_::PartX] - vx, want->x, 1e-3) << S;
+            EXPECT_NEAR(p[G_::PartY] - vy, 508, 1e-3) << S;
+            EXPECT_EQ(p[G_::PartHue], 10 * S);
+            float speed = std::hypot(vx, vy);
+            EXPECT_GE(speed, 8 - 1e-3) << S;
+            EXPECT_LT(speed, 14 + 1e-3) << S;
+            angles.push_back(std::atan2(vx, -vy) * 180 / 3.14159265f);
+        }
+        if (!want) continue;
+        found++;
+        ASSERT_EQ(angles.size(), 5u) << S;
+        std::sort(angles.begin(), angles.end());
+        for (int i = 0; i < 5; i++) EXPECT_NEAR(angles[i], -48 + 24 * i, 1e-2) << S;
+    } while (P[G_::ScrollIn] > 0 && ticks < 60);
+    EXPECT_EQ(ticks, 50);
+    EXPECT_EQ(found, 8);
+}
+
+TEST_F(Play, TheTrailTakesNoPointWhileTheNextCaveScrollsIn) {
+    AboveTheOpenExit();
+    Step();
+    ASSERT_EQ(P[G_::Level], 1);
+    while (P[G_::ScrollIn] > 0) {
+        Step();
+        ASSERT_EQ(G.TrailX[99], -256) << P[G_::ScrollIn] << " columns to come";
+        ASSERT_EQ(G.TrailY[99], -256) << P[G_::ScrollIn] << " columns to come";
+    }
+    // The next update takes the player's point over the new start pad: cell (2, 19).
+    Step();
+    EXPECT_EQ(G.TrailX[99], CanvasX(2));
+    EXPECT_EQ(G.TrailY[99], CanvasY(19));
+    EXPECT_EQ(G.TrailX[98], -256);
+}
+
+TEST_F(Play, TheBackdropScrollsLeftWhileTheNextCaveComesIn) {
+    // The three copies of the backdrop across the canvas: with BackdropScroll 100 they stand at
+    // x -412, 612 and 1636; each scroll tick but the last takes 12 units off, so 49 in all.
+    auto backdrop = [] {
+        std::vector<double> xs;
+        for (int i = 0; i < DrawToRT; i++) {
+            const double* c = &DrawR[i * DrawCommandSize];
+            if (c[0] == KindImage && (int)c[28] == ImgPlayBackdrop) xs.push_back(c[1] + ThisGame.VirtualW / 2);
+        }
+        return xs;
+    };
+    P[G_::BackdropScroll] = 100;
+    Step();
+    EXPECT_EQ(backdrop(), (std::vector<double>{-412, 612, 1636})) << "standing still";
+    struct Case {
+        int ticks;   // updates since the landing on the open exit
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {1, {-424, 600, 1624}},    // 88: the landing's own scroll tick moved it
+        {9, {504, 1528, 2552}},    // 100 - 108 + 1024 = 1016
+        {50, {24, 1048, 2072}},    // 1016 - 480 = 536, the scroll-in done
+        {60, {24, 1048, 2072}},    // and still after it
+    };
+    AboveTheOpenExit();
+    Step();
+    ASSERT_EQ(P[G_::Level], 1);
+    int ticks = 0;
+    for (const Case& c : cases) {
+        Step(c.ticks - ticks);
+        ticks = c.ticks;
+        EXPECT_EQ(backdrop(), c.xs) << ticks << " updates after the landing";
+    }
 }
 
 TEST_F(Play, TheBonusTimerStopsAtNothing) {
