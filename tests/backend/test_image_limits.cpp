@@ -164,20 +164,27 @@ TEST_F(ImageLimits, ClaimsTooLargeAreRefusedFromTheHeader) {
     }
 }
 
-TEST_F(ImageLimits, PictureDataThatUnpacksPastItsPictureStopsEarly) {
-    // 4 x 4 pixels need 68 bytes; this unpacks to 256 MB.
-    SaveClaim("flood.png", 4, 4, ZeroFlood(256u << 20));
-    long before = PeakMegabytes();
-    testing::internal::CaptureStderr();
-    ASys.GetPNG(9, "flood.png", 4);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ASys.iFrames[9], -1);
-    EXPECT_LT(PeakMegabytes() - before, 64) << err;
-    EXPECT_NE(err.find("Could not load flood.png: "), std::string::npos) << err;
-}
-
 // Row bytes of an RGBA picture w pixels wide as the decoder unpacks them: a filter byte first.
 static size_t RowBytes(uint32_t w) { return 1 + (size_t)w * 4; }
+
+TEST_F(ImageLimits, PicturesThatWouldCostHundredsOfMegabytesStopEarly) {
+    SaveClaim("flood.png", 4, 4, ZeroFlood(256u << 20));   // 68 bytes of picture, 256 MB of data
+    // A whole, good picture of 64 x 1048576 pixels: 256 MB decoded, to give one 64-pixel frame.
+    SaveClaim("strip_whole.png", 64, 1048576, ZeroFlood(RowBytes(64) * 1048576));
+    struct Case {
+        const char* path;
+        unsigned s;
+    } cases[] = {{"flood.png", 4}, {"strip_whole.png", 64}};
+    for (auto& c : cases) {
+        long before = PeakMegabytes();
+        testing::internal::CaptureStderr();
+        ASys.GetPNG(9, c.path, c.s);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ASys.iFrames[9], -1) << c.path;
+        EXPECT_LT(PeakMegabytes() - before, 64) << err;
+        EXPECT_EQ(err.rfind(std::string("Could not load ") + c.path + ": ", 0), 0u) << err;
+    }
+}
 
 TEST_F(ImageLimits, PicturesTallerOrWiderThanTheLargestTextureAreRefused) {
     // With 2048 pixels the largest side: the picture's own sides may reach it, not pass it, even
@@ -208,15 +215,4 @@ TEST_F(ImageLimits, PicturesTallerOrWiderThanTheLargestTextureAreRefused) {
         EXPECT_EQ(err, c.refusal ? c.refusal : "");
     }
     DriverTextureSide = driver;
-}
-
-TEST_F(ImageLimits, ATallStripIsRefusedBeforeItCostsMemory) {
-    // A whole, good picture of 64 x 1048576 pixels: 256 MB decoded, to give one 64-pixel frame.
-    SaveClaim("strip_whole.png", 64, 1048576, ZeroFlood(RowBytes(64) * 1048576));
-    long before = PeakMegabytes();
-    testing::internal::CaptureStderr();
-    ASys.GetPNG(9, "strip_whole.png", 64);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ASys.iFrames[9], -1);
-    EXPECT_LT(PeakMegabytes() - before, 64) << err;
 }
