@@ -250,6 +250,12 @@ static void LoadSheet(VELKSys& sys, int n, const std::vector<unsigned char>& px,
 
 // ---- Reading the file ----
 
+static std::string LargerThanAnyTexture(unsigned w, unsigned h) {
+    char why[80];
+    snprintf(why, sizeof why, "a picture of %u x %u pixels is larger than any texture", w, h);
+    return why;
+}
+
 // Everything that is known before decoding decides whether a file is decoded at all: the file's
 // size, the picture's size from its header, and the texture the slot would need for it. The
 // inflater may not produce more than such a picture can hold, so a small file that claims little
@@ -281,16 +287,17 @@ static std::string DecodePicture(const char* path, unsigned s, std::vector<unsig
     lodepng::State state;
     unsigned e = lodepng_inspect(&w, &h, &state, file.data(), file.size());
     if (e != 0) return lodepng_error_text(e);
-    if (w == 0 || h == 0 || w > maxBytes / 4 / h) {
-        snprintf(why, sizeof why, "a picture of %u x %u pixels is larger than any texture", w, h);
-        return why;
-    }
+    if (w == 0 || h == 0 || w > maxBytes / 4 / h) return LargerThanAnyTexture(w, h);
     long side = TextureSideFor(w, h, s);
     if (side > largest) {
         snprintf(why, sizeof why, "its frames need a texture of %ld pixels, more than the %ld allowed",
                  side, largest);
         return why;
     }
+    // A single image keeps only its top square and a sheet is repacked, so the picture itself is
+    // never a texture; still, a side longer than any texture is no picture of this game, and a
+    // strip a million rows tall would be decoded whole (hundreds of megabytes) for one frame.
+    if (w > (unsigned)largest || h > (unsigned)largest) return LargerThanAnyTexture(w, h);
     // At most 8 bytes a pixel, and a filter byte per row of each of the seven interlace passes.
     state.decoder.zlibsettings.max_output_size = (size_t)w * h * 8 + (size_t)h * 8 + 1024;
     e = lodepng::decode(px, w, h, state, file);

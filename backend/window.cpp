@@ -17,6 +17,10 @@ ALuint MusicBuffer[MusicBuffers];
 std::string KeyName[KeyNames];
 std::vector<unsigned char> WhiteBlock;
 
+// Whether the window library started: without it every call but the error callback's only
+// reports that the library is not initialized, burying the reason it did not start.
+static bool WindowLibraryUp = false;
+
 VELKSys::VELKSys() {}
 
 void error_callback(int code, const char* description) {
@@ -29,8 +33,10 @@ void VELKSys::SysInit(const char* title) {
     FlushKeys();
     ViewWidth = 800.0f;
     ImageScale = 1.0f;
-    if (!glfwInit()) Debuglog("Initialisation Failed");
+    // The callback goes in first, so that a failed start says why (no display, say).
     glfwSetErrorCallback(error_callback);
+    WindowLibraryUp = glfwInit() == GLFW_TRUE;
+    if (!WindowLibraryUp) Debuglog("Initialisation Failed");
     WhiteBlock.assign(256, 255);
 
     memset(Button, 0, sizeof Button);
@@ -66,7 +72,8 @@ void VELKSys::SysInit(const char* title) {
     InitKeyNames();
 }
 
-void VELKSys::SetScreen(int w, int h) {
+// Replaces the window (and its OpenGL context) with a new one, centred or full screen.
+static void MakeWindow(VELKSys& sys, int w, int h) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     if (window) {
@@ -80,11 +87,15 @@ void VELKSys::SetScreen(int w, int h) {
     if (isFullscreen == 0 || !mode) {
         window = glfwCreateWindow(w, h, GameTitleSys, nullptr, nullptr);
         if (window && mode) glfwSetWindowPos(window, mode->width / 2 - w / 2, mode->height / 2 - h / 2);
-        if (window) Debuglog("Opened Window");
+        if (window) sys.Debuglog("Opened Window");
     } else {
         window = glfwCreateWindow(mode->width, mode->height, GameTitleSys, monitor, nullptr);
-        if (window) Debuglog("Opened Fullscreen");
+        if (window) sys.Debuglog("Opened Fullscreen");
     }
+}
+
+void VELKSys::SetScreen(int w, int h) {
+    if (WindowLibraryUp) MakeWindow(*this, w, h);
     CanvasWidth = w;
     CanvasHeight = h;
     if (!window) {
@@ -124,7 +135,8 @@ void VELKSys::Close() {
     if (window) glfwDestroyWindow(window);
     window = nullptr;
     ForgetTextures();
-    glfwTerminate();
+    if (WindowLibraryUp) glfwTerminate();
+    WindowLibraryUp = false;
 }
 
 void VELKSys::Force1920() {}

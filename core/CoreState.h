@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backend/VELK_glfw3.h"
+#include <csignal>
 #include <string>
 #include "core/Clock.h"
 
@@ -17,6 +18,7 @@ extern int iBump;
 extern float ViewScale;
 extern long long GameStartTime;
 extern int DebugToggle, ScreenshotToggle;
+extern volatile sig_atomic_t EndSignalled;   // 1 once a signal asked the program to end
 extern int TempstrUse;
 extern int jRand_Seed, jRand_Bit, jRand_Plus, jRand_Count, jRand_Out, jRand_tSeed;
 extern const char jRand_Txt[257];

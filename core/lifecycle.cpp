@@ -1,6 +1,7 @@
 // Start and end of the framework, the millisecond clock, the update and render rate counters,
-// the per-update input poll with the framework keys, the hand-over of the draw list and the
-// virtual canvas worked out after every render. Time comes from the ClockSource in Clock.h.
+// the per-update input poll with the framework keys and the quit requests (F4, the close button,
+// the signals that ask a program to end), the hand-over of the draw list and the virtual canvas
+// worked out after every render. Time comes from the ClockSource in Clock.h.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@ int iBump = 0;
 float ViewScale = 0.0f;
 long long GameStartTime = 0;
 int DebugToggle = 0, ScreenshotToggle = 0;
+volatile sig_atomic_t EndSignalled = 0;
 
 // ---- The clock ----
 
@@ -36,8 +38,11 @@ int VELKCore::Mills() { return (int)(VELKClock.MonotonicMs() - GameStartTime); }
 int VELKCore::StartTick() { return (int)GameStartTime; }
 
 void VELKCore::Rest(int ms) {
-    // The sleep is asked for in microseconds, and a whole second or more is refused.
-    if (ms > 0 && ms < 1000) VELKClock.Sleep(ms);
+    // The sleep is asked for in microseconds, and a whole second or more is refused. A signal
+    // that asks to end cuts it short, or skips it when already caught: the loop then ends at
+    // once instead of at the next poll, which comes only every 150 ms without the focus.
+    if (ms > 0 && ms < 1000 && !EndSignalled) VELKClock.Sleep(ms);
+    if (EndSignalled) GameBreak = 1;
 }
 
 void VELKCore::SetNum(int n) {
@@ -48,12 +53,37 @@ void VELKCore::SetNum(int n) {
 
 int VELKCore::GetNum() { return GameNum; }
 
+// ---- Signals that ask the program to end ----
+
+static void AskToEnd(int) { EndSignalled = 1; }
+
+// A logout (SIGHUP), Ctrl+C (SIGINT) or kill (SIGTERM) would end the game on the spot, without
+// the farewell and the last save. Caught, each only leaves word for the next poll, which quits
+// the way F4 does. The handler stays for the whole run: a second signal while the quit is under
+// way only asks again, so the save is never cut off midway (SIGQUIT and SIGKILL still end the
+// game at once). A signal the game was started ignoring (nohup, a script's background job)
+// stays ignored. Interrupted system calls start again, so nothing else sees the signal.
+static void CatchEndingSignals() {
+    const int ending[] = {SIGTERM, SIGINT, SIGHUP};
+    for (int sig : ending) {
+        struct sigaction was;
+        if (sigaction(sig, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+        struct sigaction act;
+        memset(&act, 0, sizeof act);
+        act.sa_handler = AskToEnd;
+        sigemptyset(&act.sa_mask);
+        act.sa_flags = SA_RESTART;
+        sigaction(sig, &act, nullptr);
+    }
+}
+
 // ---- Start and end ----
 
 void VELKCore::Begin(int num, std::string title) {
     // The log goes to standard output, which may be a pipe whose reader goes away (the game
     // piped into head, say): that must cost the log, never the game.
     signal(SIGPIPE, SIG_IGN);
+    CatchEndingSignals();
     printf("\n-=-=-=-=-=-=-=-=-\n");
     printf("VELK Framework v0.95\n");
     fflush(stdout);
@@ -124,8 +154,9 @@ void VELKCore::PollInput(int invertY) {
         ScreenshotToggle = 1;
         ScreenshotMode = 1 - ScreenshotMode;
     }
-    // Without a window there is nothing to play in: ask to quit rather than run blind.
-    if (ASys.Button[PlayKeyQuit] == 1 || !ASys.HasWindow()) GameBreak = 1;
+    // F4, the close button or a signal asking to end quit; so does a missing window, since there
+    // is nothing to play in: better to quit than to run blind.
+    if (ASys.Button[PlayKeyQuit] == 1 || !ASys.HasWindow() || EndSignalled) GameBreak = 1;
     Active = ASys.Button[PlayKeyFocus];
 
     tstr("%s/Screenshot_%i_%s.png", home, GameNum, DateTime_fileb().c_str());

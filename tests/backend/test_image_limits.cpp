@@ -1,8 +1,8 @@
 // How large a picture an image slot takes: sprite sheets whose texture passes 4096 pixels load
 // and draw as long as the driver holds the texture and the memory stays sane; beyond either the
-// load is refused and logged. Files that claim huge pictures are refused from their header,
-// before anything is decoded, and a small file that unpacks to far more than its picture stops
-// early. The backend is started alone, without the core or the game.
+// load is refused and logged. Files that claim huge pictures, or a side longer than any texture,
+// are refused from their header, before anything is decoded, and a small file that unpacks to far
+// more than its picture stops early. The backend is started alone, without the core or the game.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include "RenderSupport.h"
@@ -96,8 +96,9 @@ static void SaveClaim(const char* path, uint32_t w, uint32_t h, const std::strin
     fclose(f);
 }
 
-// A zlib stream that unpacks to `bytes` zero bytes from about 1/160 of that: one literal zero,
-// then copies of 258 bytes from one byte back, in deflate's fixed codes.
+// A whole zlib stream that unpacks to exactly `bytes` zero bytes from about 1/160 of that: one
+// literal zero, copies of 258 bytes from one byte back, the last few as literals, in deflate's
+// fixed codes. Its checksum is right, so only the size of what it unpacks can stop it.
 static std::string ZeroFlood(size_t bytes) {
     std::string out = "\x78\x01";   // deflate, no preset dictionary
     unsigned acc = 0;
@@ -118,13 +119,16 @@ static std::string ZeroFlood(size_t bytes) {
     put(1, 1);          // the last block
     put(1, 2);          // fixed codes
     code(0x30, 8);      // literal 0
-    for (size_t n = 1; n + 258 <= bytes; n += 258) {
+    size_t n = 1;
+    for (; n + 258 <= bytes; n += 258) {
         code(0xC5, 8);  // length 258
         code(0, 5);     // distance 1
     }
+    for (; n < bytes; n++) code(0x30, 8);
     code(0, 7);         // end of block
     if (used) out += (char)acc;
-    return out + std::string(4, '\0');   // a checksum nobody should get to read
+    // Adler-32 of zeros: the byte sum stays 1, the sum of sums grows by 1 a byte.
+    return out + Be32((uint32_t)(bytes % 65521) << 16 | 1u);
 }
 
 static long PeakMegabytes() {
@@ -137,6 +141,7 @@ TEST_F(ImageLimits, ClaimsTooLargeAreRefusedFromTheHeader) {
     SaveClaim("huge.png", 20000, 20000, "x");
     SaveClaim("tall.png", 1024, 400000, "x");
     SaveClaim("sheet.png", 6560, 32, "x");   // 205 frames of 32: an 8200-pixel texture
+    SaveClaim("strip.png", 64, 1048576, "x");   // one 64-pixel frame on a million rows
     struct Case {
         const char* path;
         unsigned s;
@@ -145,6 +150,7 @@ TEST_F(ImageLimits, ClaimsTooLargeAreRefusedFromTheHeader) {
         {"huge.png", 32, "a picture of 20000 x 20000 pixels is larger than any texture"},
         {"tall.png", 1024, "a picture of 1024 x 400000 pixels is larger than any texture"},
         {"sheet.png", 32, "its frames need a texture of 8200 pixels"},
+        {"strip.png", 64, "a picture of 64 x 1048576 pixels is larger than any texture"},
     };
     for (auto& c : cases) {
         testing::internal::CaptureStdout();
@@ -158,14 +164,55 @@ TEST_F(ImageLimits, ClaimsTooLargeAreRefusedFromTheHeader) {
     }
 }
 
-TEST_F(ImageLimits, PictureDataThatUnpacksPastItsPictureStopsEarly) {
-    // 4 x 4 pixels need 68 bytes; this unpacks to 256 MB.
-    SaveClaim("flood.png", 4, 4, ZeroFlood(256u << 20));
-    long before = PeakMegabytes();
-    testing::internal::CaptureStderr();
-    ASys.GetPNG(9, "flood.png", 4);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ASys.iFrames[9], -1);
-    EXPECT_LT(PeakMegabytes() - before, 64) << err;
-    EXPECT_NE(err.find("Could not load flood.png: "), std::string::npos) << err;
+// Row bytes of an RGBA picture w pixels wide as the decoder unpacks them: a filter byte first.
+static size_t RowBytes(uint32_t w) { return 1 + (size_t)w * 4; }
+
+TEST_F(ImageLimits, PicturesThatWouldCostHundredsOfMegabytesStopEarly) {
+    SaveClaim("flood.png", 4, 4, ZeroFlood(256u << 20));   // 68 bytes of picture, 256 MB of data
+    // A whole, good picture of 64 x 1048576 pixels: 256 MB decoded, to give one 64-pixel frame.
+    SaveClaim("strip_whole.png", 64, 1048576, ZeroFlood(RowBytes(64) * 1048576));
+    struct Case {
+        const char* path;
+        unsigned s;
+    } cases[] = {{"flood.png", 4}, {"strip_whole.png", 64}};
+    for (auto& c : cases) {
+        long before = PeakMegabytes();
+        testing::internal::CaptureStderr();
+        ASys.GetPNG(9, c.path, c.s);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ASys.iFrames[9], -1) << c.path;
+        EXPECT_LT(PeakMegabytes() - before, 64) << err;
+        EXPECT_EQ(err.rfind(std::string("Could not load ") + c.path + ": ", 0), 0u) << err;
+    }
+}
+
+TEST_F(ImageLimits, PicturesTallerOrWiderThanTheLargestTextureAreRefused) {
+    // With 2048 pixels the largest side: the picture's own sides may reach it, not pass it, even
+    // where the single image's square or the sheet's texture would fit.
+    struct Case {
+        const char* path;
+        uint32_t w, h;
+        unsigned s;
+        const char* refusal;   // the line on standard error; null: it loads, one frame
+    } cases[] = {
+        {"side_tall_ok.png", 64, 2048, 64, nullptr},
+        {"side_tall.png", 64, 2049, 64,
+         "Could not load side_tall.png: a picture of 64 x 2049 pixels is larger than any texture\n"},
+        {"side_wide_ok.png", 2048, 1500, 1500, nullptr},
+        {"side_wide.png", 2049, 1500, 1500,   // one 1500 frame: a 2048 texture would do
+         "Could not load side_wide.png: a picture of 2049 x 1500 pixels is larger than any texture\n"},
+    };
+    int driver = DriverTextureSide;
+    DriverTextureSide = 2048;
+    for (auto& c : cases) {
+        SaveClaim(c.path, c.w, c.h, ZeroFlood(RowBytes(c.w) * c.h));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ASys.GetPNG(9, c.path, c.s);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ASys.iFrames[9], c.refusal ? -1 : 1) << c.path << out << err;
+        EXPECT_EQ(err, c.refusal ? c.refusal : "");
+    }
+    DriverTextureSide = driver;
 }

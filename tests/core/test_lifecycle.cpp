@@ -2,7 +2,9 @@
 // hand-filled key state: the framework keys and the quit requests, the screenshot path, the rate
 // counters and the frame-rate line, the hand-over of the draw list, and the clock calls.
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include "CoreSupport.h"
 #include "FakeInput.h"
@@ -21,13 +23,18 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         testclock::Install();
+        // Run as a background job of a script, the program starts with Ctrl+C ignored, which the
+        // core would keep; these tests want the signals a program started from a terminal gets.
+        for (int sig : EndingSignals) signal(sig, SIG_DFL);
         StartCoreOnce();
     }
     void SetUp() override { fakeinput::Install(); }
     void TearDown() override {
         fakeinput::Restore();
         G.GameBreak = 0;
+        EndSignalled = 0;
     }
+    static constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
     static void Poll(int key, bool down) {
         fakeinput::State.keys[key] = down;
         G.PollInput(0);
@@ -65,6 +72,45 @@ TEST_F(Lifecycle, FFourOrTheCloseButtonAskToQuitAndTheRequestStays) {
         G.PollInput(0);
         EXPECT_EQ(G.GameBreak, 1) << "nothing in the core takes the request back";
     }
+}
+
+TEST_F(Lifecycle, SignalsThatEndAProgramAskToQuitAtTheNextPollAndTheRequestStays) {
+    for (int sig : EndingSignals) {
+        G.GameBreak = 0;
+        EndSignalled = 0;
+        Poll(GLFW_KEY_F4, false);
+        ASSERT_EQ(raise(sig), 0);   // uncaught, it ends the test program here
+        EXPECT_EQ(G.GameBreak, 0) << "the handler only leaves word for the poll";
+        G.PollInput(0);
+        EXPECT_EQ(G.GameBreak, 1) << strsignal(sig);
+        G.GameBreak = 0;
+        G.PollInput(0);
+        EXPECT_EQ(G.GameBreak, 1) << strsignal(sig) << ": asked once, the end stays asked";
+    }
+}
+
+TEST_F(Lifecycle, ASignalDuringARestEndsTheRestAndAsksToQuit) {
+    // Without the focus the loop sleeps 150 ms between polls: the quit must not wait for them.
+    testclock::Restore();
+    timer_t timer;
+    sigevent ev = {};
+    ev.sigev_notify = SIGEV_SIGNAL;
+    ev.sigev_signo = SIGTERM;
+    ASSERT_EQ(timer_create(CLOCK_MONOTONIC, &ev, &timer), 0);
+    itimerspec in20ms = {};
+    in20ms.it_value.tv_nsec = 20 * 1000000;
+    ASSERT_EQ(timer_settime(timer, 0, &in20ms, nullptr), 0);
+    long long start = RealMonotonicMs();
+    G.Rest(900);
+    long long rested = RealMonotonicMs() - start;
+    timer_delete(timer);
+    testclock::Install();
+    EXPECT_LT(rested, 450) << "a 900 ms rest, cut 20 ms in";
+    EXPECT_EQ(G.GameBreak, 1);
+
+    int slept = testclock::Slept;
+    G.Rest(150);
+    EXPECT_EQ(testclock::Slept, slept) << "once the end was asked, the loop rests no more";
 }
 
 TEST_F(Lifecycle, ActiveFollowsTheFocus) {
