@@ -2,6 +2,8 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# How many compile jobs and tests run at once: every core unless JOBS says otherwise.
+JOBS="${JOBS:-$(nproc)}"
 PACKAGES=(build-essential cmake pkg-config libglfw3-dev libgl-dev libgl1-mesa-dri libopenal-dev
           libopenal1 liblodepng-dev libvorbis-dev libgtest-dev xvfb xauth xdotool
           libx11-dev imagemagick clang libclang-rt-14-dev)
@@ -24,5 +26,5 @@ install_packages() {
 build() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$JOBS"
 }

@@ -19,6 +19,6 @@ for variant in normal sanitize; do
     echo "==== $variant build ===="
     build "$dir" "${opts[@]}"
     echo "==== $variant tests ===="
-    (cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300) || status=1
+    (cd "$dir" && ctest --output-on-failure -j"$JOBS" --timeout 300) || status=1
 done
 exit $status
