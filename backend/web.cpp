@@ -30,10 +30,11 @@ char webBuffer[ReceiveSize];
 bool IsTextByte(unsigned char b) { return (b >= 32 && b <= 127) || b == '\r' || b == '\n'; }
 
 // A control byte would end the request line or a header early and let the caller's text write
-// headers of its own, so such a host or path is never sent.
+// headers of its own, so such a host or path is never sent. DEL (127) ends nothing and counts as
+// text here, as it does in a reply.
 bool HasControlByte(const std::string& s) {
     for (unsigned char b : s)
-        if (b < 32 || b == 127) return true;
+        if (b < 32) return true;
     return false;
 }
 

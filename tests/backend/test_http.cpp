@@ -1,6 +1,6 @@
 // The HTTP GET request against a real server on the loopback interface: the request bytes, the
-// payload between the delimiters, the text-byte filter, chunk by chunk reading, the refusals,
-// the time-out and the payload's cap.
+// payload between the delimiters, the text-byte filter (DEL is text), chunk by chunk reading,
+// the refusals, the time-out and the payload's cap.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
@@ -48,12 +48,13 @@ TEST_F(Http, SendsTheRequestLineHostAndCloseHeader) {
         {"127.0.0.1", "scores/top.php?set=2", "GET /scores/top.php?set=2 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                               "Connection: close\r\n\r\n"},
         {"localhost", "", "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n"},
+        {"127.0.0.1", "a\x7f" "b", "GET /a\x7f" "b HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"},
     };
     for (auto& c : cases) {
         httpserver::Server server;
         server.pieces = {Head + Data + "ok" + End};
-        EXPECT_EQ(Fetch(server, c.host, c.path), c.sent) << c.host;
-        EXPECT_EQ(Web.URLGrabbed, "ok") << c.host;
+        EXPECT_EQ(Fetch(server, c.host, c.path), c.sent) << c.host << " " << c.path;
+        EXPECT_EQ(Web.URLGrabbed, "ok") << c.host << " " << c.path;
     }
 }
 
@@ -64,6 +65,10 @@ TEST_F(Http, KeepsTheTextBetweenTheDelimitersOfOneChunk) {
         {"tab, control and high bytes go", Head + Data + "a\tb\x01" "c\x1b" "d\x80\xe9\xff" "e" + End,
          "abcde"},
         {"a dropped byte inside the end delimiter", Head + Data + "xy[-\r\nEn\td-]tail", "xy"},
+        {"DEL is text and stays", Head + Data + "a\x7f" "b" + End, "a\x7f" "b"},
+        {"DEL inside the data delimiter spoils it", Head + "[-\r\nDa\x7fta-]abc" + End, ""},
+        {"DEL inside the end delimiter spoils it", Head + Data + "ab[-\r\nEn\x7f" "d-]cd",
+         "ab[-\r\nEn\x7f" "d-]cd"},
         {"headers never taken, even holding an end delimiter",
          "HTTP/1.1 200 OK\r\nX-Note: [-\r\nEnd-] Data abc\r\n\r\n" + Data + "abc" + End, "abc"},
         {"no data delimiter", Head + "abc" + End, ""},

@@ -1,8 +1,8 @@
 // The web request's name lookup against a name server of the test's own: a server that never
 // answers cannot hold the request past its deadline, the lookup's time counts against the same
-// deadline as the rest of the request, and lookups left behind are finished off once their
-// answers come. The process sees its own resolv.conf and hosts file through a private mount
-// namespace, which needs root.
+// deadline as the rest of the request, lookups left behind are finished off once their answers
+// come, and a host from the hosts file reaches the Host header byte for byte. The process sees
+// its own resolv.conf and hosts file through a private mount namespace, which needs root.
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <chrono>
@@ -16,6 +16,7 @@ namespace {
 VELKSys Web;
 
 const std::string Reply = "HTTP/1.1 200 OK\r\n\r\n[-\r\nData-]abc[-\r\nEnd-]";
+const std::string DelHost = "zib\x7fhost.test";
 
 int ThreadsOfThisProcess() {
     int threads = 0;
@@ -33,7 +34,7 @@ int ThreadsOfThisProcess() {
 class PrivateNames : public testing::Environment {
 public:
     void SetUp() override {
-        std::string failed = nameserver::UsePrivateNames("127.0.0.1 localhost\n");
+        std::string failed = nameserver::UsePrivateNames("127.0.0.1 localhost\n127.0.0.1 " + DelHost + "\n");
         ASSERT_EQ(failed, "") << "the name lookup tests need a mount namespace of their own (run as root)";
     }
     void TearDown() override {
@@ -109,6 +110,16 @@ TEST_F(Lookup, AbandonedLookupsAreFinishedOffOnceTheNameServerAnswers) {
     TimedRequest("slow.zib.test");
     EXPECT_NE(server.Finish(), "");
     EXPECT_EQ(Web.URLGrabbed, "abc") << "a place for the lookup came free";
+}
+
+TEST_F(Lookup, ADelInTheHostReachesTheHostHeader) {
+    httpserver::Server server;
+    server.pieces = {Reply};
+    server.Start();
+    Web.URLPort = server.port;
+    TimedRequest(DelHost);
+    EXPECT_EQ(server.Finish(), "GET / HTTP/1.1\r\nHost: " + DelHost + "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(Web.URLGrabbed, "abc");
 }
 
 }  // namespace
