@@ -1,6 +1,6 @@
 // The HTTP GET request against a real server on the loopback interface: the request bytes, the
 // payload between the delimiters, the text-byte filter (DEL is text), chunk by chunk reading,
-// the refusals, the time-out and the payload's cap.
+// the refusals, failed connections, the one deadline of the whole request and the payload's cap.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
@@ -34,6 +34,40 @@ std::string PayloadOf(std::vector<std::string> pieces) {
     Fetch(server, "127.0.0.1", "");
     return Web.URLGrabbed;
 }
+
+// A loopback port that refuses connections (bound, not listening), or one that never answers
+// them: it listens with its queue already full, so the kernel drops every further attempt.
+class DeadPort {
+public:
+    int port = 0;
+
+    explicit DeadPort(bool silent) {
+        fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr = {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, (sockaddr*)&addr, sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(fd, (sockaddr*)&addr, &len);
+        port = ntohs(addr.sin_port);
+        if (!silent) return;
+        listen(fd, 0);
+        for (int& f : fillers) {
+            f = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            connect(f, (sockaddr*)&addr, sizeof addr);
+        }
+    }
+
+    ~DeadPort() {
+        for (int f : fillers)
+            if (f >= 0) close(f);
+        close(fd);
+    }
+
+private:
+    int fd = -1;
+    int fillers[2] = {-1, -1};
+};
 
 class Http : public testing::Test {
 protected:
@@ -102,22 +136,35 @@ TEST_F(Http, AHostThatDoesNotResolveKeepsThePreviousPayload) {
 }
 
 TEST_F(Http, ARefusedConnectionSaysSoAndEndsEmpty) {
-    // A bound socket that does not listen: connecting to its port is refused at once.
-    int closedPort = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(closedPort, (sockaddr*)&addr, sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(closedPort, (sockaddr*)&addr, &len);
-
+    DeadPort closedPort(false);
     Web.URLGrabbed = "old";
-    Web.URLPort = ntohs(addr.sin_port);
+    Web.URLPort = closedPort.port;
     testing::internal::CaptureStdout();
     Web.URLData("127.0.0.1", "x");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not connect");
     EXPECT_EQ(Web.URLGrabbed, "");
-    close(closedPort);
+}
+
+// Whatever way the connection fails, the payload of the reply before it is gone.
+TEST_F(Http, AFailedConnectionLeavesNoEarlierReplyBehind) {
+    struct Case { const char* what; bool silent; bool server; const char* console; } cases[] = {
+        {"refused", false, false, "Could not connect"},
+        {"never answered", true, false, "Could not connect"},
+        {"closed without a reply", false, true, ""},
+    };
+    for (auto& c : cases) {
+        ASSERT_EQ(PayloadOf({Head + Data + "earlier" + End}), "earlier");
+        Web.URLTimeout = 300;
+        DeadPort dead(c.silent);
+        httpserver::Server server;   // with no pieces: reads the request and closes
+        if (c.server) server.Start();
+        Web.URLPort = c.server ? server.port : dead.port;
+        testing::internal::CaptureStdout();
+        Web.URLData("127.0.0.1", "x");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console) << c.what;
+        EXPECT_EQ(Web.URLGrabbed, "") << c.what;
+        Web.URLTimeout = 10000;
+    }
 }
 
 TEST_F(Http, ControlBytesInHostOrPathAreNeverSent) {
@@ -149,6 +196,21 @@ TEST_F(Http, AServerThatNeverClosesEndsAtTheTimeOut) {
     EXPECT_EQ(Web.URLGrabbed, "abc");
     EXPECT_GE(took.count(), 290);
     EXPECT_LT(took.count(), 5000);
+}
+
+// One deadline for the whole request, not one per wait: a server that keeps the connection alive
+// with a byte every two seconds for half a minute is cut off at ten seconds.
+TEST_F(Http, ATricklingServerIsCutOffAtTenSeconds) {
+    httpserver::Server server;
+    server.pieces = {Head + Data + "a"};
+    for (int i = 0; i < 15; i++) server.pieces.push_back("b");
+    server.gapMs = 2000;
+    auto start = std::chrono::steady_clock::now();
+    Fetch(server, "127.0.0.1", "");
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(took.count(), 9900);
+    EXPECT_LT(took.count(), 15000) << "each wait had ten seconds of its own";
+    EXPECT_EQ(Web.URLGrabbed, "a") << "later chunks without a data delimiter add nothing";
 }
 
 TEST_F(Http, ThePayloadStopsAtOneMebibyte) {
