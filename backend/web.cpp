@@ -23,6 +23,7 @@ constexpr size_t PayloadMax = 1 << 20;     // a reply keeps at most 1 MiB of pay
 constexpr int PortMax = 65535;
 constexpr int LoginNameMax = 256;          // characters of a login name
 constexpr int PasswordRecordSize = 4096;   // room for one password database entry
+constexpr long long LookupLookMs = 5;      // how often a waiting request looks at its lookup
 
 char webBuffer[ReceiveSize];
 
@@ -65,6 +66,10 @@ bool WaitFor(int fd, short events, long long deadline) {
 // lookup's record stays in this table until the library has let go of it: a later request finds
 // it finished, frees its answer and takes the place again. The table bounds how many abandoned
 // lookups can pile up behind a name server that never answers.
+// A waiting request looks at its lookup every few milliseconds instead of sleeping in
+// gai_suspend: when gai_suspend gives up just as the library finishes one of the lookups it
+// waits on, it leaves its wait record linked to that lookup, and the library then writes through
+// it into a stack frame that is gone (glibc 2.36, seen as crashes under load).
 
 struct NameLookup {
     gaicb request;
@@ -84,25 +89,23 @@ void FinishOffLookups() {
     }
 }
 
-// Waits until one of the lookups has ended or the deadline has passed; false at the deadline.
-bool WaitForLookups(const gaicb* const* list, int count, long long deadline) {
+// Sleeps one look's worth, never past the deadline; false once the deadline has passed.
+bool PauseBefore(long long deadline) {
     long long left = deadline - NowMs();
     if (left <= 0) return false;
-    timespec wait = {(time_t)(left / 1000), (long)(left % 1000) * 1000000};
-    gai_suspend(list, count, &wait);
+    timespec pause = {0, (long)(left < LookupLookMs ? left : LookupLookMs) * 1000000};
+    nanosleep(&pause, nullptr);
     return true;
 }
 
 // A free place for a new lookup. While every place holds a lookup that is still running, waits
 // for one of them to end, until the deadline; nullptr when none came free in time.
 NameLookup* FreeLookup(long long deadline) {
-    const gaicb* running[VELKSys::URLLookups];
-    for (int i = 0; i < VELKSys::URLLookups; i++) running[i] = &Lookups[i].request;
     for (;;) {
         FinishOffLookups();
         for (NameLookup& l : Lookups)
             if (!l.busy) return &l;
-        if (!WaitForLookups(running, VELKSys::URLLookups, deadline)) return nullptr;
+        if (!PauseBefore(deadline)) return nullptr;
     }
 }
 
@@ -133,9 +136,8 @@ bool FindAddress(const std::string& host, long long deadline, sockaddr_in& addr)
     gaicb* start[] = {&l->request};
     if (getaddrinfo_a(GAI_NOWAIT, start, 1, nullptr) != 0) return false;
     l->busy = true;
-    const gaicb* mine[] = {&l->request};
     while (gai_error(&l->request) == EAI_INPROGRESS)
-        if (!WaitForLookups(mine, 1, deadline)) break;
+        if (!PauseBefore(deadline)) break;
     bool ok = gai_error(&l->request) == 0 && l->request.ar_result;
     if (ok) memcpy(&addr, l->request.ar_result->ai_addr, sizeof addr);
     FinishOffLookups();
