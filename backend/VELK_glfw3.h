@@ -183,6 +183,7 @@ public:
     // ---- Web request and login name (web.cpp) ----
     int URLPort = 80;          // the port URLData connects to
     int URLTimeout = 10000;    // milliseconds one URLData call may wait on the network in all
+    static constexpr int URLLookups = 8;   // name lookups that may still run after their request gave up
     void URLData(std::string host, std::string path);
     std::string SystemUsername();
 };

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-$(nproc)}"
 PACKAGES=(build-essential cmake pkg-config libglfw3-dev libgl-dev libgl1-mesa-dri libopenal-dev
           libopenal1 liblodepng-dev libvorbis-dev libgtest-dev xvfb xauth xdotool
-          libx11-dev imagemagick clang libclang-rt-14-dev)
+          libx11-dev imagemagick clang libclang-rt-14-dev valgrind)
 
 install_packages() {
     local missing=()

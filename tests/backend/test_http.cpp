@@ -1,6 +1,6 @@
 // The HTTP GET request against a real server on the loopback interface: the request bytes, the
-// payload between the delimiters, the text-byte filter, chunk by chunk reading, the refusals,
-// the time-out and the payload's cap.
+// payload between the delimiters, the text-byte filter (DEL is text), chunk by chunk reading,
+// the refusals, failed connections, the one deadline of the whole request and the payload's cap.
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
@@ -35,6 +35,40 @@ std::string PayloadOf(std::vector<std::string> pieces) {
     return Web.URLGrabbed;
 }
 
+// A loopback port that refuses connections (bound, not listening), or one that never answers
+// them: it listens with its queue already full, so the kernel drops every further attempt.
+class DeadPort {
+public:
+    int port = 0;
+
+    explicit DeadPort(bool silent) {
+        fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr = {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, (sockaddr*)&addr, sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(fd, (sockaddr*)&addr, &len);
+        port = ntohs(addr.sin_port);
+        if (!silent) return;
+        listen(fd, 0);
+        for (int& f : fillers) {
+            f = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            connect(f, (sockaddr*)&addr, sizeof addr);
+        }
+    }
+
+    ~DeadPort() {
+        for (int f : fillers)
+            if (f >= 0) close(f);
+        close(fd);
+    }
+
+private:
+    int fd = -1;
+    int fillers[2] = {-1, -1};
+};
+
 class Http : public testing::Test {
 protected:
     void SetUp() override {
@@ -48,12 +82,13 @@ TEST_F(Http, SendsTheRequestLineHostAndCloseHeader) {
         {"127.0.0.1", "scores/top.php?set=2", "GET /scores/top.php?set=2 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                               "Connection: close\r\n\r\n"},
         {"localhost", "", "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n"},
+        {"127.0.0.1", "a\x7f" "b", "GET /a\x7f" "b HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"},
     };
     for (auto& c : cases) {
         httpserver::Server server;
         server.pieces = {Head + Data + "ok" + End};
-        EXPECT_EQ(Fetch(server, c.host, c.path), c.sent) << c.host;
-        EXPECT_EQ(Web.URLGrabbed, "ok") << c.host;
+        EXPECT_EQ(Fetch(server, c.host, c.path), c.sent) << c.host << " " << c.path;
+        EXPECT_EQ(Web.URLGrabbed, "ok") << c.host << " " << c.path;
     }
 }
 
@@ -64,6 +99,10 @@ TEST_F(Http, KeepsTheTextBetweenTheDelimitersOfOneChunk) {
         {"tab, control and high bytes go", Head + Data + "a\tb\x01" "c\x1b" "d\x80\xe9\xff" "e" + End,
          "abcde"},
         {"a dropped byte inside the end delimiter", Head + Data + "xy[-\r\nEn\td-]tail", "xy"},
+        {"DEL is text and stays", Head + Data + "a\x7f" "b" + End, "a\x7f" "b"},
+        {"DEL inside the data delimiter spoils it", Head + "[-\r\nDa\x7fta-]abc" + End, ""},
+        {"DEL inside the end delimiter spoils it", Head + Data + "ab[-\r\nEn\x7f" "d-]cd",
+         "ab[-\r\nEn\x7f" "d-]cd"},
         {"headers never taken, even holding an end delimiter",
          "HTTP/1.1 200 OK\r\nX-Note: [-\r\nEnd-] Data abc\r\n\r\n" + Data + "abc" + End, "abc"},
         {"no data delimiter", Head + "abc" + End, ""},
@@ -97,22 +136,35 @@ TEST_F(Http, AHostThatDoesNotResolveKeepsThePreviousPayload) {
 }
 
 TEST_F(Http, ARefusedConnectionSaysSoAndEndsEmpty) {
-    // A bound socket that does not listen: connecting to its port is refused at once.
-    int closedPort = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(closedPort, (sockaddr*)&addr, sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(closedPort, (sockaddr*)&addr, &len);
-
+    DeadPort closedPort(false);
     Web.URLGrabbed = "old";
-    Web.URLPort = ntohs(addr.sin_port);
+    Web.URLPort = closedPort.port;
     testing::internal::CaptureStdout();
     Web.URLData("127.0.0.1", "x");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not connect");
     EXPECT_EQ(Web.URLGrabbed, "");
-    close(closedPort);
+}
+
+// Whatever way the connection fails, the payload of the reply before it is gone.
+TEST_F(Http, AFailedConnectionLeavesNoEarlierReplyBehind) {
+    struct Case { const char* what; bool silent; bool server; const char* console; } cases[] = {
+        {"refused", false, false, "Could not connect"},
+        {"never answered", true, false, "Could not connect"},
+        {"closed without a reply", false, true, ""},
+    };
+    for (auto& c : cases) {
+        ASSERT_EQ(PayloadOf({Head + Data + "earlier" + End}), "earlier");
+        Web.URLTimeout = 300;
+        DeadPort dead(c.silent);
+        httpserver::Server server;   // with no pieces: reads the request and closes
+        if (c.server) server.Start();
+        Web.URLPort = c.server ? server.port : dead.port;
+        testing::internal::CaptureStdout();
+        Web.URLData("127.0.0.1", "x");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console) << c.what;
+        EXPECT_EQ(Web.URLGrabbed, "") << c.what;
+        Web.URLTimeout = 10000;
+    }
 }
 
 TEST_F(Http, ControlBytesInHostOrPathAreNeverSent) {
@@ -144,6 +196,21 @@ TEST_F(Http, AServerThatNeverClosesEndsAtTheTimeOut) {
     EXPECT_EQ(Web.URLGrabbed, "abc");
     EXPECT_GE(took.count(), 290);
     EXPECT_LT(took.count(), 5000);
+}
+
+// One deadline for the whole request, not one per wait: a server that keeps the connection alive
+// with a byte every two seconds for half a minute is cut off at ten seconds.
+TEST_F(Http, ATricklingServerIsCutOffAtTenSeconds) {
+    httpserver::Server server;
+    server.pieces = {Head + Data + "a"};
+    for (int i = 0; i < 15; i++) server.pieces.push_back("b");
+    server.gapMs = 2000;
+    auto start = std::chrono::steady_clock::now();
+    Fetch(server, "127.0.0.1", "");
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(took.count(), 9900);
+    EXPECT_LT(took.count(), 15000) << "each wait had ten seconds of its own";
+    EXPECT_EQ(Web.URLGrabbed, "a") << "later chunks without a data delimiter add nothing";
 }
 
 TEST_F(Http, ThePayloadStopsAtOneMebibyte) {

@@ -34,6 +34,7 @@ TEST(GetURL, EscapesTheDataAndReturnsThePayload) {
          "*!R!**!S!**!T!**!U!* HTTP/1.1"},
         {"Zib-9_=~!*()[];:@.", "GET /score.php?d=Zib-9_=~!*()[];:@. HTTP/1.1"},
         {"caf\xc3\xa9 \xff", "GET /score.php?d=caf*!U!* HTTP/1.1"},
+        {"a\x7f" "b", "GET /score.php?d=a\x7f" "b HTTP/1.1"},
     };
     for (auto& c : cases) {
         std::string result;

@@ -1,7 +1,8 @@
 // A real HTTP server on the loopback interface for the tests of the web request: a thread with a
 // listening socket that takes one connection, records the request up to its blank line and
-// sends a scripted reply, piece by piece, then closes the connection (or, when told to, keeps it
-// open until the client goes). The program under test stays on its one thread.
+// sends a scripted reply, piece by piece (with a pause between pieces when told to), then closes
+// the connection (or, when told to, keeps it open until the client goes). It stops early once the
+// client has gone. The program under test stays on its one thread.
 #pragma once
 
 #include <arpa/inet.h>
@@ -32,6 +33,7 @@ class Server {
 public:
     std::vector<std::string> pieces;   // the reply, sent piece by piece
     bool holdOpen = false;             // keep the connection until the client closes it
+    int gapMs = 0;                     // pause before each piece after the first
     int port = 0;
 
     // Listens on 127.0.0.1 at a free port and starts serving one connection.
@@ -76,14 +78,22 @@ private:
             if (n <= 0) break;
             request.append(buf, (size_t)n);
         }
-        for (const std::string& p : pieces) {
-            if (!SendPiece(fd, p)) break;
+        for (size_t i = 0; i < pieces.size(); i++) {
+            if (i > 0 && gapMs > 0 && ClientGone(fd, gapMs)) break;
+            if (!SendPiece(fd, pieces[i])) break;
         }
         if (holdOpen) {
             while (recv(fd, buf, sizeof buf, 0) > 0) {
             }
         }
         close(fd);
+    }
+
+    // Waits up to ms for the client; true when it has closed the connection meanwhile (it sends
+    // nothing after its request).
+    static bool ClientGone(int fd, int ms) {
+        pollfd p = {fd, POLLIN, 0};
+        return poll(&p, 1, ms) != 0;
     }
 
     static bool SendPiece(int fd, const std::string& p) {
