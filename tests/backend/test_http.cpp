@@ -213,10 +213,14 @@ TEST_F(Http, ATricklingServerIsCutOffAtTenSeconds) {
     EXPECT_EQ(Web.URLGrabbed, "a") << "later chunks without a data delimiter add nothing";
 }
 
+// Three mebibytes go out with a data delimiter every hundred bytes: a busy machine may split the
+// stream into receives anywhere, and each receive loses at most the text before its first
+// delimiter, so well over a mebibyte always arrives as payload.
 TEST_F(Http, ThePayloadStopsAtOneMebibyte) {
     const size_t cap = 1 << 20;
     std::vector<std::string> pieces;
-    std::string chunk = Data + std::string(httpserver::ChunkSize - Data.size(), 'x');
+    std::string chunk;
+    while (chunk.size() < httpserver::ChunkSize) chunk += Data + std::string(100 - Data.size(), 'x');
     for (size_t sent = 0; sent < 3 * cap; sent += chunk.size()) pieces.push_back(chunk);
     EXPECT_EQ(PayloadOf(pieces).size(), cap);
 }
