@@ -199,11 +199,14 @@ TEST_F(Particles, SpritesAndScoreNumbersLiveTheirTime) {
 }
 
 TEST_F(Particles, FallingAndBouncing) {
+    // Thrown to the right at 2: it starts with speeds (2, 0) and each update moves it, then adds
+    // 0.25 to its fall. After four: y speed 1, x 300 + 4 x 2 = 308, y 100 + 0 + 0.25 + 0.5 + 0.75.
     G.FlushGame();
     G.ThrowParticle(300, 100, 0, 1, G_::ParticleFall, 90, 2);
-    float vy = Record(0)[G_::PartSpeedY];
     Step(4);
-    EXPECT_NEAR(Record(0)[G_::PartSpeedY], vy + 4 * 0.25f, 1e-5) << "falling speeds up";
+    EXPECT_NEAR(Record(0)[G_::PartSpeedY], 1, 1e-5) << "falling speeds up";
+    EXPECT_NEAR(Record(0)[G_::PartX], 308, 1e-4);
+    EXPECT_NEAR(Record(0)[G_::PartY], 101.5f, 1e-4);
 
     // A bouncing particle hops up whenever an update leaves it below its floor, again and again.
     G.FlushGame();
