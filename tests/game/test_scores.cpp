@@ -220,13 +220,14 @@ TEST_F(Scores, Button4OrAClickTurnsThePage) {
 TEST_F(Scores, TheTopLineOfThePlay) {
     struct Case {
         float score;
+        const char* eased;  // the score as the line shows it once eased
         std::string beat;   // the board entry shown to beat next
     };
     G.Opt[OptLevelSet] = 1;
     for (int s : {500, 400, 300, 200, 100}) Finish(1, (float)s);
     const Case cases[] = {
-        {50, "5th 00000100"},  {100, "5th 00000100"}, {150, "4th 00000200"},
-        {350, "2nd 00000400"}, {450, "1st 00000500"}, {900, "1st 00000500"},
+        {50, "00000050", "5th 00000100"},  {100, "00000100", "5th 00000100"}, {150, "00000150", "4th 00000200"},
+        {350, "00000350", "2nd 00000400"}, {450, "00000450", "1st 00000500"}, {900, "00000900", "1st 00000500"},
     };
     for (const Case& c : cases) {
         G.FlushGame();
@@ -239,9 +240,7 @@ TEST_F(Scores, TheTopLineOfThePlay) {
             G.BufferGame();
         }
         std::string shown = ShownText();
-        char score[16];
-        snprintf(score, sizeof score, "%08d", (int)c.score);
-        EXPECT_EQ(shown.find(score), 0u) << "the eased score settles on " << c.score << ": " << shown;
+        EXPECT_EQ(shown.find(c.eased), 0u) << "the eased score settles on " << c.score << ": " << shown;
         EXPECT_NE(shown.find(c.beat), std::string::npos) << c.score << ": " << shown;
         EXPECT_NE(shown.find("Bonus 120"), std::string::npos) << shown;
         EXPECT_EQ(Drawn(ImgOptions, 9), 2) << "a life icon for each spare life";
