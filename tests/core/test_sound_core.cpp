@@ -117,9 +117,8 @@ TEST_F(SoundCore, EffectVolumeScalesTheGain) {
 TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
     Write("Data/552/audio/01.wav", Effect(500));
     G().LoadSFX(1);
-    G().SeedRnd(4242);
-    std::vector<float> plain;
-    for (int i = 0; i < 4; i++) plain.push_back(G().Rnd(0, 1000));
+    // The first four draws of 0..1000 after SeedRnd(4242), worked out apart from this code.
+    const std::vector<float> plain = {500.6443176269531f, 383.720458984375f, 732.4091796875f, 873.3067626953125f};
     G().SeedRnd(4242);
     testclock::Install();
     jRand_tSeed = 7;

@@ -156,11 +156,11 @@ TEST_F(Particles, AFullPoolTakesNothingAndDrawsNoRandomNumbers) {
     ASSERT_EQ(Live(), ParticleCount);
     std::vector<float> pool(G.Particles, G.Particles + ParticleCount * ParticleSize);
 
+    // The first draw of 0..1000 after SeedRnd(1234) is 456.16129 (worked out apart from the game
+    // from the generator's table and steps).
     G.SeedRnd(1234);
     G.ThrowParticle(5, 5, 0, 1, G_::ParticleFall, 0, 1);
-    float next = G.Rnd(0, 1000);
-    G.SeedRnd(1234);
-    EXPECT_EQ(next, G.Rnd(0, 1000)) << "the sequence goes on as if nothing was thrown";
+    EXPECT_EQ(G.Rnd(0, 1000), 456.1612854003906f) << "the sequence goes on as if nothing was thrown";
     EXPECT_EQ(std::vector<float>(G.Particles, G.Particles + ParticleCount * ParticleSize), pool);
 
     // The points of a score number still count when the number finds no room.
