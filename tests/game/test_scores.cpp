@@ -112,10 +112,10 @@ TEST_F(Scores, ThePanelSlidesInShowsAPageAndSlidesOut) {
     // Hidden at 64 to the right of the edge, shown at -180: 16 units an update.
     EXPECT_EQ(xs[0], 800 + 90 - 8 - 16);
     EXPECT_EQ(xs[14], 800 + 90 - 8 - 180) << "in place after 12 steps from 0";
-    EXPECT_EQ(xs[269], xs[14]) << "still while the page shows";
-    EXPECT_EQ(xs[270], xs[14] + 16) << "sliding out from update 271";
+    EXPECT_EQ(xs[269], 800 + 90 - 8 - 180) << "still while the page shows";
+    EXPECT_EQ(xs[270], 800 + 90 - 8 - 180 + 16) << "sliding out from update 271";
     EXPECT_EQ(xs[299], 800 + 90 - 8 + 64) << "hidden after update 300";
-    EXPECT_EQ(xs[300], xs[299] - 16) << "the next page comes in";
+    EXPECT_EQ(xs[300], 800 + 90 - 8 + 64 - 16) << "the next page comes in";
     EXPECT_NE(firstPage.find("Top 5"), std::string::npos);
     EXPECT_NE(firstPage.find("00004321"), std::string::npos);
     EXPECT_NE(secondPage.find("Last 5"), std::string::npos);
