@@ -195,10 +195,11 @@ TEST_F(Splash, TheCaptionSaysQuitGameOrGameOver) {
         G.Ending = G.EndReason = reason;
         caption[reason == 1 ? 0 : 1] = Step(&locked);
     }
-    // "Game" is the first word of "Game Over" and the second of "Quit Game".
-    for (int i = 0; i < 4; i++) EXPECT_EQ(caption[0].frames[i], caption[1].frames[4 + i]) << i;
-    EXPECT_NE(std::vector<int>(caption[0].frames + 4, caption[0].frames + 8),
-              std::vector<int>(caption[1].frames, caption[1].frames + 4));
+    // The font's frames are the character codes less 32: "Game" 39 65 77 69, "Over" 47 86 69 82,
+    // "Quit" 49 85 73 84.
+    const std::vector<int> gameOver = {39, 65, 77, 69, 47, 86, 69, 82}, quitGame = {49, 85, 73, 84, 39, 65, 77, 69};
+    EXPECT_EQ(std::vector<int>(caption[0].frames, caption[0].frames + 8), gameOver);
+    EXPECT_EQ(std::vector<int>(caption[1].frames, caption[1].frames + 8), quitGame);
 }
 
 }  // namespace
