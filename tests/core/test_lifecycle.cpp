@@ -130,8 +130,8 @@ TEST_F(Lifecycle, TheFrameRateLineLiesEightUnitsAboveTheBottomEdge) {
     ASys.FontImage = 51;
     ASys.iFrames[51] = 96;
     // The canvas heights: 600; 800 / (10 / 3) = 240; 512 / 0.3 = 1706.67 less the 32-unit trim.
-    // The drawing state's size is half the canvas unit (view width / 4) and the image size
-    // 200 units on either canvas.
+    // Size 0.5 is held in the drawing state as 0.5 / (2 / view width): 200 on the 800-unit canvas,
+    // 128 on the 512-unit one; times the image scale (1 or 1.5625) each glyph is 200 units.
     struct Case { float viewWidth, aspect; int bump; float y, imageScale, size; } cases[] = {
         {800, 800.0f / 600.0f, 0, 592, 1, 200}, {800, 1000.0f / 300.0f, 2, 232, 1, 200},
         {512, 300.0f / 1000.0f, 1, 1666.6667f, 1.5625f, 128}};
