@@ -23,9 +23,13 @@ TEST_F(SoundPlay, EffectsRotateOverSourcesOneToThirtyThenZero) {
     // The first effect loops on source 1, so the 32nd effect has something to cut.
     ASys.PlayWAV(1, 1, 1, 0, 1);
     EXPECT_EQ(ALChannel, 1);
+    // Effects 2..32 take sources 2..30, then 0, then 1 again.
+    const int sources[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                           18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 0,  1};
+    static_assert(sizeof sources / sizeof sources[0] == 31, "effects 2..32");
     for (int k = 2; k <= 32; k++) {
         ASys.PlayWAV(2, 1, 1, 0, 0);
-        int expected = k % 31;
+        int expected = sources[k - 2];
         ASSERT_EQ(ALChannel, expected) << "effect " << k;
         EXPECT_EQ(ALsourcebuffer[expected], 2);
         EXPECT_EQ(SourceValue(ALsource[expected], AL_BUFFER), (ALint)ALbuffer[2]);

@@ -85,15 +85,14 @@ TEST_F(SoundWav, ReloadFreesTheSourcesThatPlayTheSlot) {
     Write("other.wav", Wav(1, 44100, 16, Tone(16, 1, 4410, 660, 44100, 0.5)));
     Load(20, "loop.wav");
     Load(21, "other.wav");
+    // From source 4 on, the three effects take sources 5, 6 and 7.
+    ALChannel = 4;
     ASys.PlayWAV(20, 1, 1, 0, 1);
-    int first = ALChannel;
     ASys.PlayWAV(21, 1, 1, 0, 1);
-    int bystander = ALChannel;
     ASys.PlayWAV(20, 1, 1, 0, 1);
-    int second = ALChannel;
+    const int first = 5, bystander = 6, second = 7;
 
-    std::vector<std::string> expected = {"Freeing Buffer " + std::to_string(first),
-                                         "Freeing Buffer " + std::to_string(second), "     Load 8820 bytes"};
+    std::vector<std::string> expected = {"Freeing Buffer 5", "Freeing Buffer 7", "     Load 8820 bytes"};
     EXPECT_EQ(Load(20, "loop.wav"), expected);
     for (int s : {first, second}) {
         EXPECT_EQ(SourceValue(ALsource[s], AL_SOURCE_STATE), AL_STOPPED);
@@ -120,9 +119,10 @@ TEST_F(SoundWav, ReloadingSlotZeroLeavesIdleSourcesAndTheMusicAlone) {
     EXPECT_EQ(SourceValue(music, AL_SOURCE_STATE), AL_PLAYING);
     EXPECT_EQ(SourceValue(music, AL_BUFFERS_QUEUED), 2);
 
-    // Once an effect of slot 0 has played, its source and no other is freed.
+    // Once an effect of slot 0 has played, its source (10, the one after 9) and no other is freed.
+    ALChannel = 9;
     ASys.PlayWAV(0, 1, 1, 0, 1);
-    std::vector<std::string> expected = {"Freeing Buffer " + std::to_string(ALChannel), "     Load 8820 bytes"};
+    std::vector<std::string> expected = {"Freeing Buffer 10", "     Load 8820 bytes"};
     EXPECT_EQ(Load(0, "zero.wav"), expected);
     EXPECT_EQ(SourceValue(music, AL_SOURCE_STATE), AL_PLAYING);
     ASys.StopMusicSys();

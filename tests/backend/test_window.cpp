@@ -14,16 +14,23 @@ protected:
 
     static const GLFWvidmode* Mode() { return glfwGetVideoMode(glfwGetPrimaryMonitor()); }
 
-    // Size, position, viewport and input modes of a centred w x h window.
-    static void ExpectCentredWindow(int w, int h) {
+    // The tests run on an X server of their own with one 1280 x 1024 screen (with_display.sh).
+    static void ExpectTestScreen() {
+        ASSERT_EQ(Mode()->width, 1280);
+        ASSERT_EQ(Mode()->height, 1024);
+    }
+
+    // Size, position, viewport and input modes of a w x h window centred at (left, top).
+    static void ExpectCentredWindow(int w, int h, int left, int top) {
+        ExpectTestScreen();
         ASSERT_TRUE(ASys.HasWindow());
         int x = -1, y = -1, ww = 0, wh = 0;
         glfwGetWindowPos(window, &x, &y);
         glfwGetWindowSize(window, &ww, &wh);
         EXPECT_EQ(ww, w);
         EXPECT_EQ(wh, h);
-        EXPECT_EQ(x, Mode()->width / 2 - w / 2);
-        EXPECT_EQ(y, Mode()->height / 2 - h / 2);
+        EXPECT_EQ(x, left);
+        EXPECT_EQ(y, top);
         EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
         EXPECT_EQ(ASys.CanvasWidth, w);
         EXPECT_EQ(ASys.CanvasHeight, h);
@@ -58,16 +65,18 @@ protected:
 };
 
 TEST_F(Window, TheGameWindowOpensCentredAtEightHundredBySixHundred) {
-    ExpectCentredWindow(800, 600);
+    ExpectCentredWindow(800, 600, 240, 212);   // 640 - 400, 512 - 300
     EXPECT_EQ(isFullscreen, 0);
 }
 
 TEST_F(Window, EverySetScreenMakesANewCentredWindow) {
-    struct Case { int w, h; } cases[] = {{256, 128}, {801, 601}, {640, 480}, {800, 600}};
+    // Half the screen less half the window, each half cut to a whole number: 801 / 2 is 400.
+    struct Case { int w, h, x, y; } cases[] = {
+        {256, 128, 512, 448}, {801, 601, 240, 212}, {640, 480, 320, 272}, {800, 600, 240, 212}};
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         EXPECT_EQ(Logged([&] { ASys.SetScreen(c.w, c.h); }), std::vector<std::string>({"Opened Window"}));
-        ExpectCentredWindow(c.w, c.h);
+        ExpectCentredWindow(c.w, c.h, c.x, c.y);
     }
 }
 
@@ -78,15 +87,16 @@ TEST_F(Window, FullScreenAndBackEachReplaceTheWindow) {
     EXPECT_EQ(glfwGetWindowMonitor(window), glfwGetPrimaryMonitor());
     int w = 0, h = 0;
     glfwGetWindowSize(window, &w, &h);
-    EXPECT_EQ(w, Mode()->width);
-    EXPECT_EQ(h, Mode()->height);
+    ExpectTestScreen();
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 1024);
     // Until the next render measures the framebuffer the requested size stands.
     EXPECT_EQ(ASys.CanvasWidth, 800);
     EXPECT_EQ(ASys.CanvasHeight, 600);
 
     EXPECT_EQ(Logged([] { ASys.FlipFull(); }), std::vector<std::string>({"Opened Window"}));
     EXPECT_EQ(isFullscreen, 0);
-    ExpectCentredWindow(800, 600);
+    ExpectCentredWindow(800, 600, 240, 212);
 }
 
 TEST_F(Window, LibraryErrorsGoToStandardErrorOneLineEach) {

@@ -24,7 +24,7 @@ TEST(Canvas, StartsWithTheFiguresOfTheFirstWindow) {
     // Before any render the draw calls already work with finite figures.
     EXPECT_EQ(rw2, 400);
     EXPECT_EQ(rh2, 300);
-    EXPECT_FLOAT_EQ(ViewScale, 2.0f / 800.0f);
+    EXPECT_FLOAT_EQ(ViewScale, 0.0025f);   // 2 / 800
     EXPECT_EQ(ASys.iFrames[0], -1);
     EXPECT_EQ(ASys.iFrames[99], -1);
     EXPECT_EQ(ASys.iFrames[102], -1);
@@ -47,20 +47,22 @@ TEST(Canvas, StartsWithTheFiguresOfTheFirstWindow) {
 
 TEST(Canvas, FiguresFollowTheWindowShape) {
     StartCoreOnce();
+    // The view width's image scale 800 / width and view scale 2 / width: 1 and 0.0025 at 800,
+    // 1.5625 and 0.00390625 at 512.
     struct Case {
         int w, h, renders;
         float vw, vh;
         int rw2, rh2, bump;
-        float viewWidth;
+        float viewWidth, imageScale, viewScale;
     } cases[] = {
-        {800, 600, 2, 800, 600, 400, 300, 0, 800},
-        {600, 800, 1, 800, 1066.6667f, 400, 533, 0, 512},    // first render still reports 800
-        {600, 800, 1, 512, 682.6667f, 256, 341, 0, 512},
-        {1000, 300, 2, 768, 240, 368, 120, 2, 800},
-        {300, 1000, 2, 512, 1674.6667f, 256, 821, 1, 512},
-        {700, 700, 2, 800, 800, 400, 400, 0, 800},
-        {1000, 500, 2, 800, 400, 400, 200, 0, 800},           // exactly 2:1 is not trimmed
-        {500, 1000, 2, 512, 1024, 256, 512, 0, 512},
+        {800, 600, 2, 800, 600, 400, 300, 0, 800, 1, 0.0025f},
+        {600, 800, 1, 800, 1066.6667f, 400, 533, 0, 512, 1.5625f, 0.00390625f},   // first render still reports 800
+        {600, 800, 1, 512, 682.6667f, 256, 341, 0, 512, 1.5625f, 0.00390625f},
+        {1000, 300, 2, 768, 240, 368, 120, 2, 800, 1, 0.0025f},
+        {300, 1000, 2, 512, 1674.6667f, 256, 821, 1, 512, 1.5625f, 0.00390625f},
+        {700, 700, 2, 800, 800, 400, 400, 0, 800, 1, 0.0025f},
+        {1000, 500, 2, 800, 400, 400, 200, 0, 800, 1, 0.0025f},           // exactly 2:1 is not trimmed
+        {500, 1000, 2, 512, 1024, 256, 512, 0, 512, 1.5625f, 0.00390625f},
     };
     for (auto& c : cases) {
         ResizeAndRender(c.w, c.h, c.renders);
@@ -73,8 +75,8 @@ TEST(Canvas, FiguresFollowTheWindowShape) {
         EXPECT_EQ(rh2, c.rh2);
         EXPECT_EQ(iBump, c.bump);
         EXPECT_FLOAT_EQ(ASys.ViewWidth, c.viewWidth);
-        EXPECT_FLOAT_EQ(ASys.ImageScale, 800.0f / c.viewWidth);
-        EXPECT_FLOAT_EQ(ViewScale, 2.0f / c.viewWidth);
+        EXPECT_FLOAT_EQ(ASys.ImageScale, c.imageScale);
+        EXPECT_FLOAT_EQ(ViewScale, c.viewScale);
         EXPECT_FLOAT_EQ(ASys.offx, (float)c.rw2);
         EXPECT_FLOAT_EQ(ASys.offy, (float)c.rh2);
     }

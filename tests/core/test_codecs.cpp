@@ -41,8 +41,12 @@ TEST(Codecs, FourSymbols) {
 TEST(Codecs, SixLetters) {
     EXPECT_EQ(core.SixDigitString("ABC"), 35749888);
     EXPECT_EQ(core.SixDigitString(35749888), "ABC   ");
-    EXPECT_EQ(core.SixDigitString("abcdef"), core.SixDigitString("ABCDEF"));
-    EXPECT_EQ(core.SixDigitString("ZZZZZZ"), core.SixDigitString("ZZZZZZZZZ")) << "after six, nothing counts";
+    // A..F are 1..6 in the fields from bit 25 down, 5 bits apart: 2^25 + 2 x 2^20 + 3 x 2^15 +
+    // 4 x 2^10 + 5 x 2^5 + 6 = 35754150; Z is 26 in every field: 26 x 34636833 = 900557658.
+    EXPECT_EQ(core.SixDigitString("ABCDEF"), 35754150);
+    EXPECT_EQ(core.SixDigitString("abcdef"), 35754150) << "lower case counts as upper case";
+    EXPECT_EQ(core.SixDigitString("ZZZZZZ"), 900557658);
+    EXPECT_EQ(core.SixDigitString("ZZZZZZZZZ"), 900557658) << "after six, nothing counts";
     struct Case { const char* text; std::string back; } cases[] = {
         {"A1 B", "A  B  "}, {"", "      "}, {"[`{@", "      "}, {"zebras", "ZEBRAS"},
     };

@@ -174,11 +174,22 @@ TEST_F(Lifecycle, TheFrameRateLineLiesEightUnitsAboveTheBottomEdge) {
     int font = ASys.FontImage, frames = ASys.iFrames[51];
     ASys.FontImage = 51;
     ASys.iFrames[51] = 96;
-    struct Case { float viewWidth, aspect; int bump; float y; } cases[] = {
-        {800, 800.0f / 600.0f, 0, 592}, {800, 1000.0f / 300.0f, 2, 232},
-        {512, 300.0f / 1000.0f, 1, 1666.6667f}};
+    // The canvas heights: 600; 800 / (10 / 3) = 240; 512 / 0.3 = 1706.67 less the 32-unit trim.
+    // Size 0.5 is held in the drawing state as 0.5 / (2 / view width): 200 on the 800-unit canvas,
+    // 128 on the 512-unit one; times the image scale (1 or 1.5625) each glyph is 200 units.
+    struct Case { float viewWidth, aspect; int bump; float y, imageScale, size; } cases[] = {
+        {800, 800.0f / 600.0f, 0, 592, 1, 200}, {800, 1000.0f / 300.0f, 2, 232, 1, 200},
+        {512, 300.0f / 1000.0f, 1, 1666.6667f, 1.5625f, 128}};
+    // White, unturned, at half size from 8 + 7: a 15-wide letter moves the pen on by 7, a digit
+    // (16) by 7.5 and the 'l' (5) by 2.
+    const char* text = "Update 60fps - Render 61fps - Polys 123";
+    const double x[] = {15,  22,  29,  36,  43,  50,  57,  64,  71.5, 79,  86,  93,  100,
+                        107, 114, 121, 128, 135, 142, 149, 156, 163,  170, 177.5, 185, 192,
+                        199, 206, 213, 220, 227, 234, 241, 243, 250,  257, 264, 271.5, 279};
+    ASSERT_EQ(sizeof x / sizeof x[0], strlen(text));
     for (auto& c : cases) {
         ASys.ViewWidth = c.viewWidth;
+        ASys.ImageScale = c.imageScale;
         ASys.Aspect = c.aspect;
         ViewScale = 2 / c.viewWidth;
         iBump = c.bump;
@@ -188,16 +199,20 @@ TEST_F(Lifecycle, TheFrameRateLineLiesEightUnitsAboveTheBottomEdge) {
         G.DebugMode = 1;
         ASys.DrawTo = 0;
         G.BufferGame();
-        std::vector<double> line(DrawR, DrawR + DrawToRT * DrawCommandSize);
-
-        ASys.DrawTo = 0;
-        G.ResetDraw();
-        G.SetSize(0.5f);
-        G.Text(8, c.y, "Update 60fps - Render 61fps - Polys 123", 0);
         SCOPED_TRACE(testing::Message() << "view width " << c.viewWidth << ", bump " << c.bump);
-        ASSERT_EQ(DrawToRT, ASys.DrawTo);
-        ASSERT_GT(DrawToRT, 30);
-        for (size_t i = 0; i < line.size(); i++) EXPECT_NEAR(line[i], ASys.Draw[i], 1e-3) << i;
+        ASSERT_EQ(DrawToRT, (int)strlen(text));
+        const double state[16] = {255, 255, 255, 255, 255, 255, 255, 255, 0, 0.5, 0, c.size, -c.size, 0, 0, 0};
+        for (int i = 0; text[i]; i++) {
+            const double* g = &DrawR[i * DrawCommandSize];
+            EXPECT_EQ(g[0], KindImage) << i;
+            EXPECT_EQ(g[28], 51) << i;
+            EXPECT_EQ(g[29], text[i] - 32) << i;
+            EXPECT_NEAR(g[1] + rw2, x[i], 1e-3) << i;
+            EXPECT_NEAR(g[2] + rh2, c.y, 1e-3) << i;
+            EXPECT_NEAR(g[3], 200, 1e-3) << i;
+            EXPECT_NEAR(g[4], -200, 1e-3) << i;
+            for (int s = 0; s < 16; s++) EXPECT_NEAR(g[10 + s], state[s], 1e-3) << i << " slot " << 10 + s;
+        }
     }
     // Without the line an update that drew nothing publishes an empty list.
     G.DebugMode = 0;
@@ -216,9 +231,8 @@ TEST_F(Lifecycle, HandOverPublishesTheListAndStartsTheNextInBlendOne) {
     G.ResetDraw();
     for (int i = 0; i < 3; i++) G.Rect(100 + i, 100, 10, 10);
     G.SetBlend(2);
-    int built = ASys.DrawTo;
     G.BufferGame();
-    EXPECT_EQ(DrawToRT, built);
+    EXPECT_EQ(DrawToRT, 4) << "three rectangles and the blend command";
     EXPECT_EQ(ASys.DrawTo, 0);
     EXPECT_EQ(ASys.CurBlend, 1);
     EXPECT_EQ(G.PolyCountR, ASys.PolyCount);

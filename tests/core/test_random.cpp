@@ -87,10 +87,13 @@ TEST(Random, SeedingSplitsTheSeed) {
 }
 
 TEST(Random, ClockDrawsLeaveTheSeededSequenceAlone) {
+    // The first two draws of 0..1000 after SeedRnd(777), worked out apart from this code from the
+    // generator's table and steps.
+    const float first = 516.0037231445312f, second = 440.1434326171875f;
     G().GameNum = 552;
     G().SeedRnd(777);
-    float first = G().Rnd(0, 1000);
-    float second = G().Rnd(0, 1000);
+    EXPECT_EQ(G().Rnd(0, 1000), first);
+    EXPECT_EQ(G().Rnd(0, 1000), second);
     G().SeedRnd(777);
     EXPECT_EQ(G().Rnd(0, 1000), first);
     for (int i = 0; i < 50; i++) {
@@ -125,14 +128,13 @@ TEST(Random, ClockDrawsFollowTheClockAndTheirOwnCounter) {
 }
 
 TEST(Random, RangesAndDegenerateBounds) {
-    // An empty range gives its one value and still takes its turn in the sequence.
-    G().SeedRnd(42);
-    G().Rnd(0, 1000);
-    float second = G().Rnd(0, 1000);
+    // An empty range gives its one value and still takes its turn in the sequence: the next draw
+    // is the second of SeedRnd(42), 58.51189 in 0..1000 (worked out apart from this code).
+    G().GameNum = 552;
     G().SeedRnd(42);
     EXPECT_EQ(G().Rnd(5, 5), 5.0f);
     EXPECT_EQ(jRand_Count, 7);
-    EXPECT_EQ(G().Rnd(0, 1000), second);
+    EXPECT_EQ(G().Rnd(0, 1000), 58.51189041137695f);
     for (int i = 0; i < 500; i++) {
         EXPECT_EQ(G().Rand(3, 3), 3);
         int r = G().Rand(-2, 2);

@@ -117,13 +117,12 @@ TEST_F(SoundCore, EffectVolumeScalesTheGain) {
 TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
     Write("Data/552/audio/01.wav", Effect(500));
     G().LoadSFX(1);
-    G().SeedRnd(4242);
-    std::vector<float> plain;
-    for (int i = 0; i < 4; i++) plain.push_back(G().Rnd(0, 1000));
+    // The first four draws of 0..1000 after SeedRnd(4242), worked out apart from this code.
+    const std::vector<float> plain = {500.6443176269531f, 383.720458984375f, 732.4091796875f, 873.3067626953125f};
     G().SeedRnd(4242);
     testclock::Install();
     jRand_tSeed = 7;
-    int channel = ALChannel;
+    ALChannel = 29;   // the two effects take sources 30 and then 0
     struct Play { int clock; float pitch; } plays[] = {{5000, 0.9177064895629883f}, {5016, 1.0645742416381836f}};
     for (auto& p : plays) {
         testclock::Now = GameStartTime + p.clock;
@@ -133,7 +132,7 @@ TEST_F(SoundCore, PlainEffectDrawsItsPitchFromTheClock) {
         EXPECT_EQ(pitch, p.pitch) << "at " << p.clock << " ms";
     }
     testclock::Restore();
-    EXPECT_EQ(ALChannel, (channel + 2) % 31);
+    EXPECT_EQ(ALChannel, 0);
     std::vector<float> after;
     for (int i = 0; i < 4; i++) after.push_back(G().Rnd(0, 1000));
     EXPECT_EQ(after, plain);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include "CoreSupport.h"
+#include "backend/BackendState.h"
 
 namespace {
 
@@ -105,15 +106,13 @@ TEST(Strings, PaddingNeverGrowsPastItsField) {
 }
 
 TEST(Strings, LogCallsNumberEveryLine) {
+    // After 41 numbered lines the next two are 42 and 43, right-aligned in eight places.
+    DebugMessages = 41;
     testing::internal::CaptureStdout();
     EXPECT_EQ(G.Print("one"), 1);
     EXPECT_EQ(G.Debug("two"), 1);
     std::string out = testing::internal::GetCapturedStdout();
-    int first = 0;
-    ASSERT_EQ(sscanf(out.c_str(), "%d> one", &first), 1);
-    char expected[128];
-    snprintf(expected, sizeof expected, "% 8i> one\n% 8i> two\n", first, first + 1);
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out, "      42> one\n      43> two\n");
 }
 
 }  // namespace

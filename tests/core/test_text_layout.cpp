@@ -177,16 +177,20 @@ TEST_F(DrawingTest, FrameRateLineOfTheDebugMode) {
     const char* line = "Update 60fps - Render 30fps - Polys 40";
     ASSERT_EQ(DrawToRT, 1 + (int)strlen(line));
     EXPECT_EQ(ASys.DrawTo, 0);
-    // The line is drawn at half size, unturned, along the bottom edge of the 800 x 600 canvas.
-    float x = 8 + 7;
+    // The line is drawn at half size, unturned, along the bottom edge of the 800 x 600 canvas,
+    // from 8 + 7. At half size a letter 15 wide in the font moves the pen on by 7, a digit (16)
+    // by 7.5 and the 'l' (5) by 2.
+    const double x[] = {15,  22,  29,  36,  43,  50,  57,  64,  71.5, 79,  86,  93,  100,
+                        107, 114, 121, 128, 135, 142, 149, 156, 163,  170, 177.5, 185, 192,
+                        199, 206, 213, 220, 227, 234, 241, 243, 250,  257, 264, 271.5};
+    ASSERT_EQ(sizeof x / sizeof x[0], strlen(line));
     for (int i = 0; line[i]; i++) {
         const double* c = &DrawR[(1 + i) * DrawCommandSize];
         EXPECT_EQ(c[0], KindImage) << i;
         EXPECT_EQ(c[29], line[i] - 32) << i;
-        EXPECT_NEAR(c[1] + rw2, x, 1e-3) << i;
+        EXPECT_NEAR(c[1] + rw2, x[i], 1e-3) << i;
         EXPECT_NEAR(c[2] + rh2, 592, 1e-3) << i;
         EXPECT_NEAR(c[3], 200, 1e-2) << i;
         EXPECT_EQ(c[18], 0) << i;
-        x += G().CharWidth(line[i]);
     }
 }

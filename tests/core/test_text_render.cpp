@@ -64,6 +64,10 @@ bool Letter(RGBA p) { return p.r > 150; }   // the light body of a glyph, not it
 
 TEST_F(TextRender, TextLandsOnItsAnchorAtEverySizeAndAlignment) {
     const char* samples[3] = {"Hello, World! 0123", "Aligned @mW ~ text", "jump |il; MW 9876"};
+    // Their widths at size 1, each character its width in the font less 1: eight of 14, five of
+    // 4, W 21 and four digits of 15 make 213; twelve of 14, two of 4, @ m ~ 24 each and W 21 make
+    // 269; j 9, five of 14, m 24, four of 4, M W 21 each and four digits make 221.
+    const float widths[3] = {213, 269, 221};
     struct Row {
         float size;
         int align;
@@ -76,7 +80,7 @@ TEST_F(TextRender, TextLandsOnItsAnchorAtEverySizeAndAlignment) {
             TestCore.ResetDraw();
             TestCore.SetSize(size);
             TestCore.Text(400, y, samples[align], (float)align);
-            rows.push_back({size, align, y, TestCore.StringWidth(samples[align])});
+            rows.push_back({size, align, y, widths[align] * size});
             y += 40 * size + 8;
         }
     RenderAndRead(0, "text_rows.png");

@@ -192,7 +192,7 @@ TEST_F(Cave, HazardStrokesSkipCellsOutsideTheCave) {
         {0, 5, 50, 25, 0, 0},     // drawn at column 50, row 25: nothing inside
         {2, 5, 5, 5, 0, 16},      // a hollow square of side 5
         {2, 7, 1, 1, 0, 9},       // cut by the top-left corner: the two far sides, 5 + 5 cells sharing one
-        {1, 8, 30, 12, 0, 0},     // a ring: counted below
+        {1, 8, 30, 12, 0, 26},    // a ring: its 36 points fall on 26 cells, drawn below
         {1, 8, 0, 0, 0, 0},       // a ring left of and above the cave: nothing inside
     };
     for (const Case& c : cases) {
@@ -204,11 +204,27 @@ TEST_F(Cave, HazardStrokesSkipCellsOutsideTheCave) {
         int cells = 0;
         for (int y = 0; y < 25; y++)
             for (int x = 0; x < 50; x++) cells += G.isAt(x, y) == G_::TileHazard;
+        EXPECT_EQ(cells, c.cells) << "world " << c.world << " at " << c.x << "," << c.y;
         if (c.world == 1 && c.x == 30) {
-            EXPECT_GT(cells, 12) << "a ring of 36 points";
-            EXPECT_EQ(G.isAt(26, 8), 0) << "the ring's middle stays open";
-        } else {
-            EXPECT_EQ(cells, c.cells) << "world " << c.world << " at " << c.x << "," << c.y;
+            // h = 8 / 2 = 4 about (26, 8): point i is cell (26 + floor(4 Sin(10 i)), 8 - floor(4 Cos(10 i))).
+            // Sin and Cos come back as floats, so the halves at 30, 60, 120, ... degrees are exact
+            // and floor to 2 or -2; Cos(90) and Sin(180) are a hair above 0 (floor 0), Cos(270) a
+            // hair below (floor -1, the cell of 260 degrees again). Columns 22..30, rows 4..12:
+            const char* const ring[9] = {
+                "....#....",   // 0 degrees
+                ".######..",   // 320..350 and 10..30
+                "#......#.",   // 300, 310 and 50, 60
+                "#......#.",
+                "#......##",   // 280 on the left; 80 and 90 on the right
+                "#......#.",
+                "#......#.",
+                "#......#.",
+                ".######..",   // 140..220
+            };
+            for (int y = 0; y < 9; y++)
+                for (int x = 0; x < 9; x++)
+                    EXPECT_EQ(G.isAt(22 + x, 4 + y), ring[y][x] == '#' ? G_::TileHazard : G_::TileAir)
+                        << "cell " << 22 + x << "," << 4 + y;
         }
         for (float v : G.LevelMap) ASSERT_TRUE(v == 0 || v == 1);
         int beyond = 0;

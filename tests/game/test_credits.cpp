@@ -97,20 +97,22 @@ TEST_F(CreditsRoll, TheRollRisesSteadilyFasterWithADirectionAndStartsAgainAfterT
     EXPECT_FLOAT_EQ(G.CreditScroll, -16 * 0.75f - 4 * 2.25f);
     Hold(GLFW_KEY_DOWN, false);
 
-    // 72 lines: the roll starts again at the 3,793rd update.
+    // 72 lines: the roll starts again once it is below -(71 + 8) x 36 = -2844, which 3792 updates
+    // of 0.75 reach but do not pass; the 3,793rd passes it.
     G.CreditScroll = 0;
     Step(3792);
-    EXPECT_LT(G.CreditScroll, -2800);
+    EXPECT_EQ(G.CreditScroll, -2844);
     Step();
     EXPECT_EQ(G.CreditScroll, 0);
-    // Closing and opening again carries on where the roll stood.
+    // Closing and opening again carries on where the roll stood: ten updates and the one that
+    // closes it, 11 x 0.75 = 8.25; then the update that opens it again and one more, 9.75.
     Step(10);
     Tap(GLFW_KEY_ESCAPE);
     ASSERT_EQ(G.Overlay, OverlayNone);
-    float stood = G.CreditScroll;
+    EXPECT_FLOAT_EQ(G.CreditScroll, -8.25f);
     Tap(GLFW_KEY_Z);
     EXPECT_EQ(G.Overlay, OverlayCredits);
-    EXPECT_FLOAT_EQ(G.CreditScroll, stood - 2 * 0.75f) << "two updates of roll since it opened again";
+    EXPECT_FLOAT_EQ(G.CreditScroll, -9.75f) << "two updates of roll since it opened again";
 }
 
 TEST_F(CreditsRoll, EveryConfirmBackOrCancelKeyEscapeEnterOrAPointerClosesIt) {

@@ -159,17 +159,18 @@ TEST_F(Friends, AChainKnocksAFollowerOffUnlessThePlayerJustLanded) {
         EXPECT_EQ(P[G_::Followers + 1], c.knocked ? -1 : 1);
         if (!c.knocked) continue;
         EXPECT_EQ(P[G_::Lives], 3) << "the chain is far from the player";
-        // The next tick closes the places up and counts one follower less.
-        float fall = P[G_::FriendY + 1];
+        // Knocked off where it stood, on the pivot at canvas y 108 + 16 x 12 = 300. The next tick
+        // closes the places up and counts one follower less, and the lost friend starts to fall,
+        // 4 an update until it is no longer above three screen heights: 304 + 374 x 4 = 1800.
+        EXPECT_EQ(P[G_::FriendY + 1], 300);
         Step();
         EXPECT_EQ(P[G_::Followers + 1], 2);
         EXPECT_EQ(P[G_::Followers + 2], 3);
         EXPECT_EQ(P[G_::Followers + 3], 0);
         EXPECT_EQ(P[G_::FollowerCount], 2);
-        EXPECT_EQ(P[G_::FriendY + 1], fall + 4) << "the lost friend falls away";
+        EXPECT_EQ(P[G_::FriendY + 1], 304) << "the lost friend falls away";
         Step(400);
-        EXPECT_GE(P[G_::FriendY + 1], 3 * G.VirtualH);
-        EXPECT_LT(P[G_::FriendY + 1], 3 * G.VirtualH + 4);
+        EXPECT_EQ(P[G_::FriendY + 1], 1800) << "three times the 600-unit canvas height";
     }
 }
 
@@ -190,25 +191,30 @@ TEST_F(Friends, AFriendBobsInItsCell) {
 }
 
 TEST_F(Friends, ChainsTurnByTheirSpeedTimesTheTimeScale) {
+    // Time scales: 16 ms / (1000/60) = 0.96, 32 ms 1.92, 128 ms 7.68. The angle keeps the sign of
+    // the turn and wraps at 360 either way.
     struct Case {
         float start, turn;
         int ms, updates;
+        float end;
     };
     const Case cases[] = {
-        {10, 1, 16, 100}, {10, 3, 16, 300}, {350, 2, 32, 50}, {10, -2, 16, 400}, {0, -3, 128, 40},
+        {10, 1, 16, 100, 106},       // 10 + 100 x 0.96
+        {10, 3, 16, 300, 154},       // 10 + 300 x 2.88 = 874, less 2 x 360
+        {350, 2, 32, 50, 182},       // 350 + 50 x 3.84 = 542, less 360
+        {10, -2, 16, 400, -38},      // 10 - 400 x 1.92 = -758, plus 2 x 360
+        {0, -3, 128, 40, -201.6f},   // 0 - 40 x 23.04 = -921.6, plus 2 x 360
     };
     for (const Case& c : cases) {
         SetUp();
         PlaceAt(5, 19);
         float* cell = Chain(30, 6, c.start, c.turn, 5);
-        double expect = c.start;
         for (int i = 0; i < c.updates; i++) {
             Step(1, c.ms);
-            expect = std::fmod(expect + c.turn * G.TimeScale, 360.0);
             ASSERT_GT(cell[G_::CellAngle], -360);
             ASSERT_LT(cell[G_::CellAngle], 360);
         }
-        EXPECT_NEAR(cell[G_::CellAngle], expect, 0.05) << "turn " << c.turn << " at " << c.ms << " ms";
+        EXPECT_NEAR(cell[G_::CellAngle], c.end, 0.05) << "turn " << c.turn << " at " << c.ms << " ms";
         if (c.turn < 0) {
             EXPECT_LT(cell[G_::CellAngle], 0) << "a backward chain runs below 0";
         }

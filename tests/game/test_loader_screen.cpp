@@ -63,17 +63,21 @@ TEST_F(LoadingScreen, CanvasIsTheWindow) {
 }
 
 TEST_F(LoadingScreen, FansTurnBothWaysFromTheBottomCorners) {
-    for (int L : {2, 7, 50, 121}) {
+    // The right fan turns L / 4 degrees, the left one -L / 3.
+    struct Turn { int L; double right, left; } turns[] = {
+        {2, 0.5, -0.666667}, {7, 1.75, -2.333333}, {50, 12.5, -16.666667}, {121, 30.25, -40.333333}};
+    for (const Turn& t : turns) {
+        int L = t.L;
         SCOPED_TRACE(L);
         std::vector<Cmd> c = Draw(L);
         ASSERT_GE(c.size(), 2u);
-        struct Fan { double x, rot, r, g, b; } fans[2] = {{400, L / 4.0, 120, 0, 80}, {-400, -L / 3.0, 40, 0, 120}};
+        struct Fan { double x, rot, r, g, b; } fans[2] = {{400, t.right, 120, 0, 80}, {-400, t.left, 40, 0, 120}};
         for (int k = 0; k < 2; k++) {
             EXPECT_EQ(c[k][0], KindFan);
             EXPECT_EQ(c[k][1], fans[k].x);
-            EXPECT_EQ(c[k][2], 300);                    // the bottom edge
-            EXPECT_NEAR(c[k][3], 2 * 0.85 * 800, 1e-3);  // radius 0.85 W
-            EXPECT_NEAR(c[k][4], -2 * 0.85 * 800, 1e-3);
+            EXPECT_EQ(c[k][2], 300);              // the bottom edge
+            EXPECT_NEAR(c[k][3], 1360, 1e-3);     // radius 0.85 W = 680, twice
+            EXPECT_NEAR(c[k][4], -1360, 1e-3);
             EXPECT_NEAR(c[k][18], fans[k].rot, 1e-5);
             // Top colour (B): the fan's own, at 0.35; bottom colour (A): clear black.
             EXPECT_NEAR(c[k][14], 0.35 * 255, 1e-3);
@@ -114,23 +118,37 @@ std::vector<Tile> Tiles(const std::vector<Cmd>& c, std::vector<double>& blends) 
 }
 
 TEST_F(LoadingScreen, LogoTilesRiseSettleAndSwitchBlend) {
-    const double kRad = 3.14159265 / 180;
+    // A tile of phase p = 6L - (x + y) shows from p = 30 at size Sin(p), rises 400 x size above
+    // its place (200 + 16 x, 100 + 16 y) and settles there at size 0.5 once p is above 135.
+    struct Sample {
+        int x, y;
+        double size, cy;
+    };
     struct Case {
         int L;
         int tiles;                   // tiles drawn
         std::vector<double> blends;  // blend commands in order
         int firstAdditiveRow;        // first row drawn in mode 3, or -1
+        std::vector<Sample> samples;
     } cases[] = {
-        {2, 0, {}, -1},
-        {5, 0, {}, -1},
-        {6, 28, {3, 1}, 0},          // the top-left corner: x + y up to 6
-        {10, 454, {3, 1}, 0},        // x + y up to 30
-        {20, 625, {3, 1}, 10},       // rows of 3L - 50 and below in mode 3
-        {24, 625, {3, 1}, 22},
-        {25, 625, {}, -1},           // every row in mode 1
-        {30, 625, {}, -1},
-        {31, 625, {}, -1},
-        {121, 625, {}, -1},
+        {2, 0, {}, -1, {}},
+        {5, 0, {}, -1, {}},
+        // The top-left corner: x + y up to 6. p 36: sin 36 = 0.587785, 300 - 235.114 = 64.886;
+        // p 30: exactly 0.5 (Sin's float), in place.
+        {6, 28, {3, 1}, 0, {{0, 0, 0.587785, 64.886}, {6, 0, 0.5, 100}, {3, 3, 0.5, 148}}},
+        // x + y up to 30. p 60: 0.866025, 300 - 346.410; p 45: 0.707107, 300 - 282.843 + 80.
+        {10, 454, {3, 1}, 0, {{0, 0, 0.866025, -46.410}, {10, 5, 0.707107, 97.157}, {6, 24, 0.5, 484}}},
+        // Rows of 3L - 50 and below in mode 3. p 100: 0.984808, 300 - 393.923 + 160;
+        // p 72: 0.951057, 300 - 380.423 + 384.
+        {20, 625, {3, 1}, 10, {{10, 10, 0.984808, 66.077}, {24, 24, 0.951057, 303.577}}},
+        // p 144 has settled; p 135 has not: 0.707107; p 96: 0.994522, 300 - 397.809 + 384.
+        {24, 625, {3, 1}, 22, {{0, 0, 0.5, 100}, {4, 5, 0.707107, 97.157}, {24, 24, 0.994522, 286.191}}},
+        // Every row in mode 1. p 102: 0.978148, 300 - 391.259 + 384.
+        {25, 625, {}, -1, {{24, 24, 0.978148, 292.741}}},
+        // The last tiles come back down: p 132: 0.743145, 300 - 297.258 + 384; p 135 and 136.
+        {30, 625, {}, -1, {{24, 24, 0.743145, 386.742}, {21, 24, 0.707107, 401.157}, {20, 24, 0.5, 484}}},
+        {31, 625, {}, -1, {{24, 24, 0.5, 484}}},
+        {121, 625, {}, -1, {{0, 0, 0.5, 100}, {24, 24, 0.5, 484}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.L);
@@ -141,25 +159,32 @@ TEST_F(LoadingScreen, LogoTilesRiseSettleAndSwitchBlend) {
         int prev = -1;
         for (const Tile& t : tiles) {
             int phase = 6 * k.L - (t.x + t.y);
-            double s = phase > 135 ? 0.5 : std::sin(phase * kRad);
             ASSERT_GT(t.y * 25 + t.x, prev) << "tiles in row order";
             prev = t.y * 25 + t.x;
             EXPECT_GE(phase, 30);
-            EXPECT_NEAR(t.size, s, 1e-4) << t.x << "," << t.y;
-            EXPECT_NEAR(t.cx, 400 - 200 + 16 * t.x, 1e-3);
-            EXPECT_NEAR(t.cy, 300 - 400 * s + 16 * t.y, 1e-2);
+            EXPECT_GE(t.size, 0.5 - 1e-6) << t.x << "," << t.y;
+            EXPECT_LE(t.size, 1 + 1e-6) << t.x << "," << t.y;
+            if (phase > 135) {
+                EXPECT_NEAR(t.size, 0.5, 1e-6) << t.x << "," << t.y << " has settled";
+                EXPECT_NEAR(t.cy, 100 + 16 * t.y, 1e-3) << t.x << "," << t.y << " has settled";
+            }
+            EXPECT_NEAR(t.cx, 200 + 16 * t.x, 1e-3);
             bool additive = k.firstAdditiveRow >= 0 && t.y >= k.firstAdditiveRow;
             EXPECT_EQ(t.blend, additive ? 3 : 1) << "row " << t.y;
         }
+        for (const Sample& w : k.samples) {
+            const Tile* t = nullptr;
+            for (const Tile& d : tiles)
+                if (d.x == w.x && d.y == w.y) t = &d;
+            ASSERT_NE(t, nullptr) << "tile " << w.x << "," << w.y;
+            EXPECT_NEAR(t->size, w.size, 1e-4) << "tile " << w.x << "," << w.y;
+            EXPECT_NEAR(t->cy, w.cy, 1e-2) << "tile " << w.x << "," << w.y;
+        }
     }
-    // A tile comes back down before it settles: at L = 30 the last cells still stand high.
-    std::vector<double> b;
-    std::vector<Tile> at30 = Tiles(Draw(30), b);
-    EXPECT_NEAR(at30.back().size, std::sin(132 * kRad), 1e-4);
-    EXPECT_NEAR(at30[0].size, 0.5, 1e-6);
 }
 
 TEST_F(LoadingScreen, LoadingLineFadesOutCentredAtTheBottom) {
+    // Alpha 1.5 - L / 60 held to 0..1, in 0..255: at 45 0.75 x 255, at 89 (1 / 60) x 255 = 4.25.
     struct Case {
         int L;
         double alpha;
@@ -171,9 +196,8 @@ TEST_F(LoadingScreen, LoadingLineFadesOutCentredAtTheBottom) {
         for (const Cmd& g : c)
             if (g[0] == KindImage && g[28] == ImgFont) glyphs.push_back(g);
         ASSERT_EQ(glyphs.size(), 10u);
-        double want = std::fmin(255, std::fmax(0, (1.5 - k.L / 60.0) * 255));
-        EXPECT_NEAR(glyphs[0][10], want, 1e-3);
-        EXPECT_NEAR(glyphs[0][14], want, 1e-3);
+        EXPECT_NEAR(glyphs[0][10], k.alpha, 1e-3);
+        EXPECT_NEAR(glyphs[0][14], k.alpha, 1e-3);
         EXPECT_EQ(glyphs[0][18], 0);                      // no rotation left from the fans
         EXPECT_EQ(glyphs[0][2], 300 - 32);                // H - 32
         double mid = (glyphs.front()[1] + glyphs.back()[1]) / 2;

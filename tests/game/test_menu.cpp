@@ -297,6 +297,8 @@ TEST_F(Menu, TheScoreboardPanelStartsAgainWhenTheListOpensAndWhenTheSelectionMov
 }
 
 TEST_F(Menu, TheLogoShrinksAboveTheListAtOnceWithLessMotion) {
+    // On the 800 x 600 canvas the logo's size is (800 - 32) / 1024 = 0.75 at zoom 1, so its
+    // image command is 400 x 0.75 = 300 units wide, and 150 at zoom 2.
     struct Case {
         int lessMotion, updates;   // updates after the page change until the logo is at half size
     };
@@ -307,13 +309,13 @@ TEST_F(Menu, TheLogoShrinksAboveTheListAtOnceWithLessMotion) {
             G.MenuPage = 0;
             G.LogoZoom = 1;
             Step();
-            double full = LogoWidth();
+            EXPECT_NEAR(LogoWidth(), 300, 1e-3) << "full size";
             G.MenuPage = 1;
             Step(n);
             if (n == c.updates)
-                EXPECT_NEAR(LogoWidth(), full / 2, 1e-3);
+                EXPECT_NEAR(LogoWidth(), 150, 1e-3);
             else
-                EXPECT_GT(LogoWidth(), full / 2 + 1) << "still shrinking after " << n;
+                EXPECT_GT(LogoWidth(), 151) << "still shrinking after " << n;
         }
     }
 }

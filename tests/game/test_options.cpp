@@ -301,7 +301,7 @@ TEST_F(OptionsPage, APressBesideTheRowsDragsThePageAndKeysReachRowsOutOfSight) {
     Step(60);
     float y = RowY(RowDebug);
     EXPECT_GE(y, 80);
-    EXPECT_LE(y, G.VirtualH - 80);
+    EXPECT_LE(y, 600 - 80);
 }
 
 TEST_F(OptionsPage, TheSettingsFileHoldsWhatWasSetWhenThePageCloses) {

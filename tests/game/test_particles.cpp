@@ -156,11 +156,11 @@ TEST_F(Particles, AFullPoolTakesNothingAndDrawsNoRandomNumbers) {
     ASSERT_EQ(Live(), ParticleCount);
     std::vector<float> pool(G.Particles, G.Particles + ParticleCount * ParticleSize);
 
+    // The first draw of 0..1000 after SeedRnd(1234) is 456.16129 (worked out apart from the game
+    // from the generator's table and steps).
     G.SeedRnd(1234);
     G.ThrowParticle(5, 5, 0, 1, G_::ParticleFall, 0, 1);
-    float next = G.Rnd(0, 1000);
-    G.SeedRnd(1234);
-    EXPECT_EQ(next, G.Rnd(0, 1000)) << "the sequence goes on as if nothing was thrown";
+    EXPECT_EQ(G.Rnd(0, 1000), 456.1612854003906f) << "the sequence goes on as if nothing was thrown";
     EXPECT_EQ(std::vector<float>(G.Particles, G.Particles + ParticleCount * ParticleSize), pool);
 
     // The points of a score number still count when the number finds no room.
@@ -199,11 +199,14 @@ TEST_F(Particles, SpritesAndScoreNumbersLiveTheirTime) {
 }
 
 TEST_F(Particles, FallingAndBouncing) {
+    // Thrown to the right at 2: it starts with speeds (2, 0) and each update moves it, then adds
+    // 0.25 to its fall. After four: y speed 1, x 300 + 4 x 2 = 308, y 100 + 0 + 0.25 + 0.5 + 0.75.
     G.FlushGame();
     G.ThrowParticle(300, 100, 0, 1, G_::ParticleFall, 90, 2);
-    float vy = Record(0)[G_::PartSpeedY];
     Step(4);
-    EXPECT_NEAR(Record(0)[G_::PartSpeedY], vy + 4 * 0.25f, 1e-5) << "falling speeds up";
+    EXPECT_NEAR(Record(0)[G_::PartSpeedY], 1, 1e-5) << "falling speeds up";
+    EXPECT_NEAR(Record(0)[G_::PartX], 308, 1e-4);
+    EXPECT_NEAR(Record(0)[G_::PartY], 101.5f, 1e-4);
 
     // A bouncing particle hops up whenever an update leaves it below its floor, again and again.
     G.FlushGame();

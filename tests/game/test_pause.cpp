@@ -191,12 +191,13 @@ TEST_F(Pause, TheOptionsOpenWithTheConfirmAtPitchOneFromThePauseMenu) {
 TEST_F(Pause, LeftAloneTheButtonsSlideAwayAndAStepOrPressBringsThemBack) {
     G.Paused = 1;
     Step();
-    const double rest = ResumeY();
-    EXPECT_NEAR(rest, G.VirtualH - 128, 1);
+    // The buttons rest 128 above the bottom of the 600-unit canvas.
+    const double rest = 472;
+    EXPECT_NEAR(ResumeY(), rest, 1);
     Step(359);
     EXPECT_NEAR(ResumeY(), rest, 1) << "still there after 360 idle updates";
     Step(130);
-    EXPECT_GT(ResumeY(), G.VirtualH + 64) << "gone below the bottom edge";
+    EXPECT_GT(ResumeY(), 600 + 64) << "gone below the bottom edge";
 
     struct Case {
         const char* how;

@@ -17,8 +17,9 @@ using G_ = MyGame;
 
 class Play : public PlayTest {
 protected:
-    // The player's gravity per update at the fixture's pace.
-    float Pull() { return G.TimeScale * 0.9f * 0.15f; }
+    // The player's gravity per update at the fixture's pace: 16 ms / (1000/60) = 0.96, and
+    // 0.96 x 0.9 x 0.15 = 0.1296.
+    static constexpr float Pull = 0.1296f;
 };
 
 TEST_F(Play, EveryLevelSetStartsInTheStartingRoom) {
@@ -75,8 +76,9 @@ TEST_F(Play, OneFlapPerPressThenGravity) {
         speeds.push_back(P[G_::SpeedY]);
     }
     EXPECT_EQ(flaps, 1) << "a held button flaps once";
-    // Up and back down: gravity adds the same pull every update until the landing.
-    for (int i = 1; i < 20; i++) EXPECT_NEAR(speeds[i], speeds[i - 1] + Pull(), 1e-4) << i;
+    // Up and back down: from the flap's -2.5, gravity adds the same pull every update until the
+    // landing (-2.5 + 19 x 0.1296 = -0.0376 on the 20th).
+    for (int i = 0; i < 20; i++) EXPECT_NEAR(speeds[i], -2.5f + i * Pull, 1e-4) << i;
     EXPECT_LT(*std::min_element(speeds.begin(), speeds.end()), 0);
     EXPECT_EQ(P[G_::PlayerY], 19) << "back on the pad";
     Hold(GLFW_KEY_Z, false);
@@ -298,17 +300,19 @@ TEST_F(Play, TheGameEndsBelowNoLives) {
 }
 
 TEST_F(Play, TheNextCaveScrollsInOverFiftyTicks) {
-    // The landing on the open exit stages the cave and scrolls in its first column.
+    // The landing on the open exit stages the cave and scrolls in its first column, which takes
+    // 12 off the backdrop's offset: 1000 - 12 = 988.
     PlaceAt(47, 19);
+    P[G_::BackdropScroll] = 1000;
     for (int i = 0; i < 5 && P[G_::Level] == 0; i++) Step();
     ASSERT_EQ(P[G_::Level], 1);
     ASSERT_EQ(P[G_::ScrollIn], 49);
+    ASSERT_EQ(P[G_::BackdropScroll], 988);
     int ticks = 1;
     Hold(GLFW_KEY_Z);
     std::vector<int> staged;
     for (int y = 0; y < 25; y++)
         for (int x = 0; x < 50; x++) staged.push_back((int)G.CellAt(x, y, G_::NextRows)[0]);
-    float backdrop = P[G_::BackdropScroll];
 
     while (P[G_::ScrollIn] > 0 && ticks < 100) {
         Step();
@@ -325,13 +329,15 @@ TEST_F(Play, TheNextCaveScrollsInOverFiftyTicks) {
         for (int x = 0; x < 50; x++) live.push_back(G.isAt(x, y));
     EXPECT_EQ(live, staged) << "the staged cave is live";
     EXPECT_EQ(P[G_::PlayerX], 2);
-    EXPECT_NEAR(std::fmod(backdrop - P[G_::BackdropScroll] + 1024, 1024), std::fmod(48 * 12, 1024), 1e-3);
+    // 48 more scroll ticks move the backdrop, all but the last: 988 - 48 x 12 = 412.
+    EXPECT_EQ(P[G_::BackdropScroll], 412);
 
     // A flap held through the end of the scroll-in gives nothing until it is let go.
     Step(5);
     EXPECT_GE(P[G_::SpeedY], 0);
     EXPECT_EQ(P[G_::PlayerY], 19) << "standing on the new start pad";
-    EXPECT_NEAR(P[G_::BonusTimer], 3629 - 6 * G.TimeScale, 1e-2) << "the bonus runs from the last scroll tick on";
+    // The last scroll tick and five more, 0.96 each: 3629 - 6 x 0.96 = 3623.24.
+    EXPECT_NEAR(P[G_::BonusTimer], 3623.24f, 1e-2) << "the bonus runs from the last scroll tick on";
     Hold(GLFW_KEY_Z, false);
     Step();
     Hold(GLFW_KEY_Z);
@@ -435,10 +441,15 @@ TEST_F(Play, TheBackdropScrollsLeftWhileTheNextCaveComesIn) {
 }
 
 TEST_F(Play, TheBonusTimerStopsAtNothing) {
+    // 0.96 an update at the fixture's pace: 3 - 2 x 0.96 = 1.08, then 0.12, then below 0: 0.
     P[G_::BonusTimer] = 3;
     Step(2);
-    EXPECT_NEAR(P[G_::BonusTimer], 3 - 2 * G.TimeScale, 1e-4);
-    Step(3);
+    EXPECT_NEAR(P[G_::BonusTimer], 1.08f, 1e-4);
+    Step();
+    EXPECT_NEAR(P[G_::BonusTimer], 0.12f, 1e-4);
+    Step();
+    EXPECT_EQ(P[G_::BonusTimer], 0);
+    Step();
     EXPECT_EQ(P[G_::BonusTimer], 0);
     EXPECT_NE(ShownText().find("Bonus 0"), std::string::npos);
 }

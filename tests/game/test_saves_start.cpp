@@ -23,17 +23,19 @@ TEST(FirstStart, MakesAUserAndWritesBothFiles) {
         "Load Settings", "Error Reading File", "Load Scores", "Error Reading File",
         "Checksum Error", "Reset User", "Clearing Scoreboard"};
     EXPECT_EQ(std::vector<std::string>(from, from + 7), order);
-    // Six letters of each part of the ID with the spaces gone; the third part is random.
-    const std::string& id = from[7];
-    EXPECT_EQ(id.rfind("User ID 'SGJQBXRO", 0), 0u) << id;
-    EXPECT_EQ(id.back(), '\'');
-    EXPECT_LE(id.size(), std::string("User ID ''").size() + 18);
+    // Six letters of each part of the ID with the spaces gone: " SG JQ", "  BXRO" and, for the
+    // third part 8003 worked out below (fields 7, 26, 3), "   GZC".
+    EXPECT_EQ(from[7], "User ID 'SGJQBXROGZC'");
 
+    // The stepped clock stands still through the start-up, so the user is made at Mills() 0:
+    // k = 0, and after SeedRnd(0) and 100 dropped draws Rnd(1000, 9999) gives 8003.52 (worked
+    // out apart from the game from the generator's table and steps). The checks:
+    // 33623 + 5598 + 8003 = 47224 (moduli 37171, 17021, 53496) and 12313 + 16361 + 8003 = 36677
+    // (moduli 53496, 37171, 17021).
     EXPECT_EQ(g.Opt[OptUserID], 20180305);
     EXPECT_EQ(g.Opt[OptUserID + 1], 90703);
-    EXPECT_GE(g.Opt[OptUserID + 2], 1000);
-    EXPECT_LE(g.Opt[OptUserID + 2], 9999998);
-    EXPECT_EQ(g.Opt[OptUserIDCheck], 20180305 % 37171 + 90703 % 17021 + g.Opt[OptUserID + 2] % 53496);
+    EXPECT_EQ(g.Opt[OptUserID + 2], 8003);
+    EXPECT_EQ(g.Opt[OptUserIDCheck], 47224);
 
     std::string settings = Bytes(SettingsPath), scores = Bytes(ScorePath());
     ASSERT_EQ(settings.size(), (size_t)SettingsBytes);
@@ -43,16 +45,15 @@ TEST(FirstStart, MakesAUserAndWritesBothFiles) {
         {"effect volume", IntAt(settings, OptSFXVolume), 7},
         {"invert Y", IntAt(settings, OptInvertY), 1},
         {"user ID", IntAt(settings, OptUserID), 20180305},
-        {"its check", IntAt(settings, OptUserIDCheck), g.Opt[OptUserIDCheck]},
+        {"its check", IntAt(settings, OptUserIDCheck), 47224},
         {"Up, newest binding", IntAt(settings, 100 + 63), 810},
         {"Up, oldest binding", IntAt(settings, 100 + 57), 265},
         {"Button 1, oldest binding", IntAt(settings, 100 + 64 * Btn1 + 55), 90},
         {"second stick, nothing bound", IntAt(settings, 100 + 64 * BtnUp2 + 63), 0},
         {"level set", IntAt(scores, OptLevelSet - 100), 1},
         {"score file's user ID", IntAt(scores, OptScoreUserID - 100), 20180305},
-        {"its third part", IntAt(scores, OptScoreUserID + 2 - 100), g.Opt[OptUserID + 2]},
-        {"its check", IntAt(scores, OptScoreUserIDCheck - 100),
-         20180305 % 53496 + 90703 % 37171 + g.Opt[OptUserID + 2] % 17021},
+        {"its third part", IntAt(scores, OptScoreUserID + 2 - 100), 8003},
+        {"its check", IntAt(scores, OptScoreUserIDCheck - 100), 36677},
         {"a scoreboard entry", IntAt(scores, 100 + 20), 0},
     };
     for (auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;

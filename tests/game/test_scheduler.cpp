@@ -66,9 +66,17 @@ protected:
 };
 
 TEST_F(Scheduler, UpdatesAndRendersEverySixteenMillisecondsOrThirtyTwoWhilePaused) {
-    for (int paused : {0, 1}) {
+    // Over 100 ms from a start when both are due; the time scale of a 16-ms gap is
+    // 16 / (1000/60) = 0.96, of a 32-ms gap 1.92.
+    struct Case {
+        int paused;
+        std::vector<int> at;
+        float scale;
+    };
+    const Case cases[] = {{0, {0, 16, 32, 48, 64, 80, 96}, 0.96f}, {1, {0, 32, 64, 96}, 1.92f}};
+    for (const Case& c : cases) {
+        int paused = c.paused;
         G.Paused = paused;
-        int step = paused ? 32 : 16;
         int start = G.Mills();
         G.NextUpdate = G.NextRender = start;
         std::vector<int> updates, renders;
@@ -78,11 +86,9 @@ TEST_F(Scheduler, UpdatesAndRendersEverySixteenMillisecondsOrThirtyTwoWhilePause
             if (p.run.polls) updates.push_back(p.at - start);
             if (p.run.renders) renders.push_back(p.at - start);
         }
-        std::vector<int> expected;
-        for (int t = 0; t < 100; t += step) expected.push_back(t);
-        EXPECT_EQ(updates, expected) << "paused " << paused;
-        EXPECT_EQ(renders, expected) << "paused " << paused;
-        EXPECT_NEAR(G.TimeScale, step / 16.666666f, 1e-4) << "paused " << paused;
+        EXPECT_EQ(updates, c.at) << "paused " << paused;
+        EXPECT_EQ(renders, c.at) << "paused " << paused;
+        EXPECT_NEAR(G.TimeScale, c.scale, 1e-4) << "paused " << paused;
     }
 }
 
@@ -250,8 +256,9 @@ TEST_F(Scheduler, VolumesAndOverscanEveryPassMusicOnlyWhileFocusedAndRunning) {
 }
 
 TEST_F(Scheduler, TimeScaleFollowsTheGapBetweenUpdatesWithinItsClamps) {
+    // The gap held to 5..128 ms, over 1000/60: 16 gives 0.96, 5 gives 0.3, 50 gives 3, 128 7.68.
     struct Case { int gap; float scale; } cases[] = {
-        {16, 16 / 16.666666f}, {1, 0.3f}, {5, 0.3f}, {50, 3.0f}, {128, 7.68f}, {4000, 7.68f}};
+        {16, 0.96f}, {1, 0.3f}, {5, 0.3f}, {50, 3.0f}, {128, 7.68f}, {4000, 7.68f}};
     for (auto& c : cases) {
         G.Update();
         testclock::Now += c.gap;

@@ -112,10 +112,10 @@ TEST_F(Scores, ThePanelSlidesInShowsAPageAndSlidesOut) {
     // Hidden at 64 to the right of the edge, shown at -180: 16 units an update.
     EXPECT_EQ(xs[0], 800 + 90 - 8 - 16);
     EXPECT_EQ(xs[14], 800 + 90 - 8 - 180) << "in place after 12 steps from 0";
-    EXPECT_EQ(xs[269], xs[14]) << "still while the page shows";
-    EXPECT_EQ(xs[270], xs[14] + 16) << "sliding out from update 271";
+    EXPECT_EQ(xs[269], 800 + 90 - 8 - 180) << "still while the page shows";
+    EXPECT_EQ(xs[270], 800 + 90 - 8 - 180 + 16) << "sliding out from update 271";
     EXPECT_EQ(xs[299], 800 + 90 - 8 + 64) << "hidden after update 300";
-    EXPECT_EQ(xs[300], xs[299] - 16) << "the next page comes in";
+    EXPECT_EQ(xs[300], 800 + 90 - 8 + 64 - 16) << "the next page comes in";
     EXPECT_NE(firstPage.find("Top 5"), std::string::npos);
     EXPECT_NE(firstPage.find("00004321"), std::string::npos);
     EXPECT_NE(secondPage.find("Last 5"), std::string::npos);
@@ -220,13 +220,14 @@ TEST_F(Scores, Button4OrAClickTurnsThePage) {
 TEST_F(Scores, TheTopLineOfThePlay) {
     struct Case {
         float score;
+        const char* eased;  // the score as the line shows it once eased
         std::string beat;   // the board entry shown to beat next
     };
     G.Opt[OptLevelSet] = 1;
     for (int s : {500, 400, 300, 200, 100}) Finish(1, (float)s);
     const Case cases[] = {
-        {50, "5th 00000100"},  {100, "5th 00000100"}, {150, "4th 00000200"},
-        {350, "2nd 00000400"}, {450, "1st 00000500"}, {900, "1st 00000500"},
+        {50, "00000050", "5th 00000100"},  {100, "00000100", "5th 00000100"}, {150, "00000150", "4th 00000200"},
+        {350, "00000350", "2nd 00000400"}, {450, "00000450", "1st 00000500"}, {900, "00000900", "1st 00000500"},
     };
     for (const Case& c : cases) {
         G.FlushGame();
@@ -239,9 +240,7 @@ TEST_F(Scores, TheTopLineOfThePlay) {
             G.BufferGame();
         }
         std::string shown = ShownText();
-        char score[16];
-        snprintf(score, sizeof score, "%08d", (int)c.score);
-        EXPECT_EQ(shown.find(score), 0u) << "the eased score settles on " << c.score << ": " << shown;
+        EXPECT_EQ(shown.find(c.eased), 0u) << "the eased score settles on " << c.score << ": " << shown;
         EXPECT_NE(shown.find(c.beat), std::string::npos) << c.score << ": " << shown;
         EXPECT_NE(shown.find("Bonus 120"), std::string::npos) << shown;
         EXPECT_EQ(Drawn(ImgOptions, 9), 2) << "a life icon for each spare life";

@@ -110,24 +110,52 @@ TEST_F(Splash, GrowsHandsOverToTheMenuAndFadesOut) {
     EXPECT_FALSE(locked);
     EXPECT_EQ(G.KeyLock[5], 0);
 
-    // The squares: sides 12, 10 and 8 times a size that grows 2 a step up to 120, turned by
-    // 3 degrees a step, the middle one the other way; back the other way while fading.
-    for (const Frame& s : shown) {
-        int t = s.timer;
-        double size = t * 2 < 120 ? t * 2 : 120;
-        SCOPED_TRACE(testing::Message() << "timer " << t);
-        EXPECT_NEAR(s.side[0] / shown[59].side[0], size / 120, 1e-6);
-        EXPECT_NEAR(s.side[1] / s.side[0], 10.0 / 12, 1e-6);
-        EXPECT_NEAR(s.side[2] / s.side[0], 8.0 / 12, 1e-6);
-        EXPECT_NEAR(s.turn[0], 3 * t, 1e-4);
-        EXPECT_NEAR(s.turn[1], -3 * t, 1e-4);
+    // The squares: sides 12, 10 and 8 times a size s that grows 2 a step up to 120, turned by
+    // 3 degrees a step, the middle one the other way; alpha t / 80 + 0.1 up to 0.4, in 0..255.
+    struct Want {
+        int timer;
+        double side[3], turn, alpha;
+    };
+    const Want wants[] = {
+        {1, {24, 20, 16}, 3, 28.6875},          // s 2, alpha 0.1125
+        {2, {48, 40, 32}, 6, 31.875},           // s 4, alpha 0.125
+        {20, {480, 400, 320}, 60, 89.25},       // s 40, alpha 0.35
+        {24, {576, 480, 384}, 72, 102},         // s 48, alpha 0.4
+        {25, {600, 500, 400}, 75, 102},         // alpha 0.4125 held to 0.4
+        {59, {1416, 1180, 944}, 177, 102},      // s 118
+        {60, {1440, 1200, 960}, 180, 102},      // s 120
+        {61, {1440, 1200, 960}, 183, 102},      // 122 held to 120
+        {120, {1440, 1200, 960}, 360, 102},
+    };
+    for (const Want& w : wants) {
+        const Frame& s = shown[w.timer - 1];
+        SCOPED_TRACE(testing::Message() << "timer " << w.timer);
+        for (int i = 0; i < 3; i++) EXPECT_NEAR(s.side[i], w.side[i], 1e-3) << "square " << i;
+        EXPECT_NEAR(s.turn[0], w.turn, 1e-4);
+        EXPECT_NEAR(s.turn[1], -w.turn, 1e-4);
         EXPECT_EQ(s.turn[2], 0);
-        double alpha = t / 80.0 + 0.1 < 0.4 ? t / 80.0 + 0.1 : 0.4;
-        EXPECT_NEAR(s.alpha, alpha * 255, 1e-3);
+        EXPECT_NEAR(s.alpha, w.alpha, 1e-3);
     }
-    for (const Frame& s : fading) {
-        EXPECT_NEAR(s.turn[0], 360 - 3 * s.timer, 1e-4) << "timer " << s.timer;
-        EXPECT_NEAR(s.turn[1], 3 * s.timer - 360, 1e-4) << "timer " << s.timer;
+    // Between those, every update: 24 units more on the largest side until it holds 1440, 3
+    // degrees more turn, the other squares in proportion and the alpha never falling.
+    for (size_t i = 1; i < shown.size(); i++) {
+        const Frame &a = shown[i - 1], &b = shown[i];
+        SCOPED_TRACE(testing::Message() << "timer " << b.timer);
+        EXPECT_NEAR(b.side[0] - a.side[0], b.timer <= 60 ? 24 : 0, 1e-3);
+        EXPECT_NEAR(b.side[1] * 12, b.side[0] * 10, 1e-3);
+        EXPECT_NEAR(b.side[2] * 12, b.side[0] * 8, 1e-3);
+        EXPECT_NEAR(b.turn[0] - a.turn[0], 3, 1e-4);
+        EXPECT_NEAR(b.turn[1], -b.turn[0], 1e-4);
+        EXPECT_EQ(b.turn[2], 0);
+        EXPECT_GE(b.alpha, a.alpha);
+    }
+    // Fading, the turn runs back: timer 118 turns 360 - 354 = 6, then 9 more each update, to 357
+    // at timer 1; the middle square the other way.
+    EXPECT_NEAR(fading.front().turn[0], 6, 1e-4);
+    EXPECT_NEAR(fading.back().turn[0], 357, 1e-4);
+    for (size_t i = 0; i < fading.size(); i++) {
+        EXPECT_NEAR(fading[i].turn[0], 6 + 9 * (double)i, 1e-4) << "timer " << fading[i].timer;
+        EXPECT_NEAR(fading[i].turn[1], -fading[i].turn[0], 1e-4) << "timer " << fading[i].timer;
     }
     // The words slide in, 32 units an update, and stand still from the 20th update on.
     for (size_t i = 1; i < shown.size(); i++) {
@@ -150,7 +178,7 @@ TEST_F(Splash, ReducedMotionShowsItWholeFromTheFirstUpdate) {
     G.Opt[OptLessMotion] = 1;
     Frame still = Step(&locked);
     EXPECT_EQ(still.timer, 1);
-    EXPECT_NEAR(still.side[0], 2 * full.side[0], 1e-6) << "twice the largest size of the motion";
+    EXPECT_NEAR(still.side[0], 12 * 240, 1e-3) << "twice the largest size of the motion";
     EXPECT_NEAR(still.turn[0], 360, 1e-4);
     EXPECT_NEAR(still.turn[1], -360, 1e-4);
     EXPECT_NEAR(still.alpha, 0.4 * 255, 1e-3);
@@ -167,10 +195,11 @@ TEST_F(Splash, TheCaptionSaysQuitGameOrGameOver) {
         G.Ending = G.EndReason = reason;
         caption[reason == 1 ? 0 : 1] = Step(&locked);
     }
-    // "Game" is the first word of "Game Over" and the second of "Quit Game".
-    for (int i = 0; i < 4; i++) EXPECT_EQ(caption[0].frames[i], caption[1].frames[4 + i]) << i;
-    EXPECT_NE(std::vector<int>(caption[0].frames + 4, caption[0].frames + 8),
-              std::vector<int>(caption[1].frames, caption[1].frames + 4));
+    // The font's frames are the character codes less 32: "Game" 39 65 77 69, "Over" 47 86 69 82,
+    // "Quit" 49 85 73 84.
+    const std::vector<int> gameOver = {39, 65, 77, 69, 47, 86, 69, 82}, quitGame = {49, 85, 73, 84, 39, 65, 77, 69};
+    EXPECT_EQ(std::vector<int>(caption[0].frames, caption[0].frames + 8), gameOver);
+    EXPECT_EQ(std::vector<int>(caption[1].frames, caption[1].frames + 8), quitGame);
 }
 
 }  // namespace
