@@ -62,6 +62,7 @@ enum KeyLockEntry {
 
 // The latch idiom every screen follows: an input counts as pressed above 0.5 and as released
 // below 0.3, and a screen acts on a press only while its latch entry is 0.
+constexpr int LatchEntries = 100;      // entries of KeyLock and of TouchLock
 constexpr float PressedAbove = 0.5f;
 constexpr float ReleasedBelow = 0.3f;
 
@@ -83,8 +84,8 @@ public:
     int Ending;
     int EndReason;
     int EndTimer;
-    int KeyLock[100];
-    int TouchLock[100];
+    int KeyLock[LatchEntries];
+    int TouchLock[LatchEntries];
     int Opt[200];
     float LevelMap[LevelRows * LevelRowWidth * LevelCellSize];
     float PlayState[1024];
@@ -103,15 +104,15 @@ public:
     void LoopTarget();
     void FlushGame();
     void LoadMenu();
-    void LockKeys();
 
     // ---- End-of-game splash (splash.cpp) ----
     void EndSplash();
 
     // ---- What several screens share (screens.cpp) ----
-    bool FreshPress(int entry, float value);
+    void LockKeys();
+    bool TakePress(int entry, float value, float above = PressedAbove);
     void ReleaseLatch(int entry, float value);
-    bool FreshTouch(int entry, bool down);
+    bool TakeTouch(int entry, bool down);
     void ReleaseTouch(int entry, bool down);
     void MakePlatBG();
     void AddPlatBG();

@@ -203,13 +203,9 @@ void MyGame::RedefIdle(float cx, float by, int selected) {
     for (int k : keys) held = std::max(held, PlayKeyAll(k));
     ReleaseLatch(LockRedefNav, (float)held);
     int* moves[] = {&RedefRow, &RedefRow, &RedefColumn, &RedefColumn};
-    for (int i = 0; i < 4; i++) {
-        if (!FreshPress(LockRedefNav, (float)PlayKeyAll(keys[i]))) continue;
-        KeyLock[LockRedefNav] = 1;
-        *moves[i] += i % 2 ? 1 : -1;
-    }
-    if (FreshPress(LockRedefNav, (float)PlayKeyAll(PlayKeyAction))) {
-        KeyLock[LockRedefNav] = 1;
+    for (int i = 0; i < 4; i++)
+        if (TakePress(LockRedefNav, (float)PlayKeyAll(keys[i]))) *moves[i] += i % 2 ? 1 : -1;
+    if (TakePress(LockRedefNav, (float)PlayKeyAll(PlayKeyAction))) {
         if (selected == SelectSave) {
             CloseBindingEditor();
         } else if (selected == SelectTest) {

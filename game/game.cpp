@@ -1,5 +1,5 @@
 // The game's spine: the home folder, the start-up order, the main loop, the tick scheduler,
-// one update and one render, the screen dispatcher, the reset of the game state and LockKeys.
+// one update and one render, the screen dispatcher and the reset of the game state.
 // Everything reaches the platform through the core.
 #include <climits>
 #include <cstdio>
@@ -207,11 +207,4 @@ void MyGame::LoadMenu() {
     PlaySFX(SfxJingle, 1.0f);
     Ending = 0;
     GameState = StateMenu;
-}
-
-void MyGame::LockKeys() {
-    for (int n = 0; n < 100; n++) {
-        KeyLock[n] = 1;
-        TouchLock[n] = 1;
-    }
 }

@@ -84,7 +84,7 @@ static int RightOf(int id) { return id == TitleOptions ? TitleCredits : id + 1; 
 void MyGame::Menu_Start() {
     int escape = PlayKey(PlayKeyEscape);
     ReleaseLatch(LockEscape, (float)escape);
-    if (FreshPress(LockEscape, (float)escape)) GameBreak = 1;
+    if (TakePress(LockEscape, (float)escape)) GameBreak = 1;
 
     // Start or Button 1 confirm, Button 2 cancels; swapped for players used to the other way.
     float confirm = std::max(Joy(BtnStart), Joy(Btn1)), cancel = Joy(Btn2);
@@ -117,13 +117,13 @@ void MyGame::TitleButton(int id, float confirm) {
     int hit = MouseIn_Radius(x, y, r + 16);
 
     if (lit) {
-        if (FreshPress(LockStep, Joy(BtnLeft))) MoveTitleCursor(LeftOf(id));
-        if (FreshPress(LockStep, Joy(BtnRight))) MoveTitleCursor(RightOf(id));
-        if (FreshPress(LockConfirm, confirm)) TitleAction(id);
+        if (TakePress(LockStep, Joy(BtnLeft))) MoveTitleCursor(LeftOf(id));
+        if (TakePress(LockStep, Joy(BtnRight))) MoveTitleCursor(RightOf(id));
+        if (TakePress(LockConfirm, confirm)) TitleAction(id);
     }
     bool down = hit > 0 && TouchDown(hit - 1) > 0;
-    if (MenuCursor == id && FreshTouch(hit, down)) TitleAction(id);
-    if (MenuCursor != id && FreshTouch(hit, down)) MoveTitleCursor(id);
+    if (MenuCursor == id && TakeTouch(hit, down)) TitleAction(id);
+    if (MenuCursor != id && TakeTouch(hit, down)) MoveTitleCursor(id);
     ResetDraw();
 }
 
@@ -260,16 +260,12 @@ void MyGame::Menu_Default(const std::string& items) {
         Alpha(selected ? 0.7f : 0.3f * fade);
         Rect(ListX, y, ListBarW, ListBarH);
         bool press = MouseIn_Centered(ListX, y, ListBarW, ListBarH) > 0 && PointerDown > 0;
-        if (!selected && FreshTouch(TouchAny, press)) {
-            TouchLock[TouchAny] = 1;
+        if (!selected && TakeTouch(TouchAny, press)) {
             PlaySFX(SfxConfirm);
             Opt[OptLevelSet] = i + 1;
             PanelTimer = PanelPage = 0;
         }
-        if (i == Opt[OptLevelSet] - 1 && FreshTouch(TouchAny, press)) {
-            TouchLock[TouchAny] = 1;
-            chosen = true;
-        }
+        if (i == Opt[OptLevelSet] - 1 && TakeTouch(TouchAny, press)) chosen = true;
 
         SetRot(90);
         InkRot(hue, 0.5f, 1.0f);
@@ -290,7 +286,7 @@ void MyGame::Menu_Default(const std::string& items) {
     // Escape is bound to Start: while it is down, Start means back, not choose.
     float confirm = std::max(Joy(Btn1), Joy(BtnStart));
     ReleaseLatch(LockConfirm, confirm);
-    if (FreshPress(LockConfirm, confirm) && PlayKey(PlayKeyEscape) == 0) {
+    if (PlayKey(PlayKeyEscape) == 0 && TakePress(LockConfirm, confirm)) {
         LockKeys();
         chosen = true;
     }
@@ -321,9 +317,9 @@ void MyGame::Menu_Default(const std::string& items) {
     SetSize(2.0f);
     SetCol(255, 200, 200, 0.75f);
     DrawImg(ImgOptions, 32, 32, OptIconBack);
-    if (FreshTouch(TouchAny, MouseIn_Centered(32, 32, 64, 64) > 0 && PointerDown > 0)) ShowTitlePage();
+    if (TakeTouch(TouchAny, MouseIn_Centered(32, 32, 64, 64) > 0 && PointerDown > 0)) ShowTitlePage();
 
     float back = std::max(Joy(Btn2), Joy(BtnStart));
     ReleaseLatch(LockCancel, back);
-    if (FreshPress(LockCancel, back)) ShowTitlePage();
+    if (TakePress(LockCancel, back)) ShowTitlePage();
 }

@@ -99,9 +99,8 @@ void MyGame::EditNameCells() {
 
     int& c = OptionCursor;
     ReleaseLatch(LockNameStep, std::max(Joy(BtnLeft), Joy(BtnRight)));
-    int step = Joy(BtnRight) > MoveThreshold ? 1 : Joy(BtnLeft) > MoveThreshold ? -1 : 0;
-    if (step != 0 && KeyLock[LockNameStep] == 0) {
-        KeyLock[LockNameStep] = 1;
+    for (int step : {1, -1}) {
+        if (!TakePress(LockNameStep, Joy(step > 0 ? BtnRight : BtnLeft), MoveThreshold)) continue;
         c = (c + NameCells + step) % NameCells;
         PlaySFX(SfxConfirm, step > 0 ? 1.2f : 0.8f);
     }
@@ -110,19 +109,16 @@ void MyGame::EditNameCells() {
     ReleaseLatch(LockNameAction, std::max({Joy(Btn1), Joy(Btn2), enter, escape}));
     // Button 1 carries the character on to the next cell. Enter is bound to Button 1 too, but
     // it finishes the entry instead.
-    if (Joy(Btn1) > MoveThreshold && enter == 0 && KeyLock[LockNameAction] == 0 && c < NameCells - 1) {
+    if (enter == 0 && c < NameCells - 1 && TakePress(LockNameAction, Joy(Btn1), MoveThreshold)) {
         int code = NameCode(Opt, c);
-        KeyLock[LockNameAction] = 1;
         c += 1;
         SetNameCode(Opt, c, code);
         PlaySFX(SfxConfirm, 1.5f);
     }
-    if (Joy(Btn2) > MoveThreshold && KeyLock[LockNameAction] == 0) {
+    if (TakePress(LockNameAction, Joy(Btn2), MoveThreshold)) {
         SetNameCode(Opt, c, 0);
         if (c > 0) c -= 1;
-        KeyLock[LockNameAction] = 1;
         PlaySFX(SfxConfirm, 0.5f);
     }
-    bool finish = Joy(Btn3) > MoveThreshold || Joy(Btn4) > MoveThreshold || escape != 0 || enter != 0;
-    if (finish && KeyLock[LockNameAction] == 0) CloseNameEntry();
+    if (TakePress(LockNameAction, std::max({Joy(Btn3), Joy(Btn4), escape, enter}), MoveThreshold)) CloseNameEntry();
 }

@@ -26,7 +26,7 @@ void MyGame::Ingame() {
     if (Button(ImgIcons, PauseButtonX, PauseButtonY, IconPause) > 0) StartPause();
     float key = std::max((float)PlayKey(PlayKeyEscape), Joy(BtnStart));
     ReleaseLatch(LockPause, key);
-    if (FreshPress(LockPause, key)) StartPause();
+    if (TakePress(LockPause, key)) StartPause();
 }
 
 // One button of the pause menu, drawn larger while selected; pressed by a pointer on it, or by a
@@ -34,7 +34,7 @@ void MyGame::Ingame() {
 bool MyGame::PauseButton(int index, float x, float y, int frame, float confirm) {
     SetSize(PauseCursor == index ? 1.5f : 1.0f);
     bool hit = Button(ImgIcons, x, y, frame) > 0;
-    if (PauseCursor == index && FreshPress(LockConfirm, confirm)) {
+    if (PauseCursor == index && TakePress(LockConfirm, confirm)) {
         hit = true;
         PauseIdle = 0;
     }
@@ -79,8 +79,7 @@ void MyGame::PauseMenu() {
 
     // Right steps toward the options, left toward quit, wrapping round.
     for (int step : {1, -1}) {
-        if (!FreshPress(LockPauseStep, Joy(step > 0 ? BtnRight : BtnLeft))) continue;
-        KeyLock[LockPauseStep] = 1;
+        if (!TakePress(LockPauseStep, Joy(step > 0 ? BtnRight : BtnLeft))) continue;
         PauseCursor += step;
         PlaySFX(SfxCursor);
         PauseIdle = 0;

@@ -1,4 +1,4 @@
-// What several screens share: the input latch every screen follows, the ways into and out of the
+// What several screens share: the input latches every screen follows, the ways into and out of the
 // options page, the name entry and the binding editor, and the tiled backdrop that the overlay
 // screens (options, credits, name entry, binding editor) scroll behind themselves. The backdrop
 // image is made once while loading from the icon sheet's backdrop tile.
@@ -6,16 +6,19 @@
 
 // ---- Input latches ----
 
-constexpr int LatchEntries = 100;
-
 static bool Free(const int* locks, int entry) { return entry >= 0 && entry < LatchEntries && locks[entry] == 0; }
 
 static void Release(int* locks, int entry) {
     if (entry >= 0 && entry < LatchEntries) locks[entry] = 0;
 }
 
-// A press the screen may act on: the input is held and its latch entry is free.
-bool MyGame::FreshPress(int entry, float value) { return value > PressedAbove && Free(KeyLock, entry); }
+// A press the screen acts on: the input is held above `above` and its latch entry is free. The
+// press is taken at once, so it acts only once until the input has been let go.
+bool MyGame::TakePress(int entry, float value, float above) {
+    if (!(value > above) || !Free(KeyLock, entry)) return false;
+    KeyLock[entry] = 1;
+    return true;
+}
 
 // Frees the latch entry once the input has been let go.
 void MyGame::ReleaseLatch(int entry, float value) {
@@ -23,10 +26,22 @@ void MyGame::ReleaseLatch(int entry, float value) {
 }
 
 // The same for pointers, whose latches are the entries of TouchLock.
-bool MyGame::FreshTouch(int entry, bool down) { return down && Free(TouchLock, entry); }
+bool MyGame::TakeTouch(int entry, bool down) {
+    if (!down || !Free(TouchLock, entry)) return false;
+    TouchLock[entry] = 1;
+    return true;
+}
 
 void MyGame::ReleaseTouch(int entry, bool down) {
     if (!down) Release(TouchLock, entry);
+}
+
+// Every latch taken: an input still held when a screen acts or hands over does nothing more.
+void MyGame::LockKeys() {
+    for (int n = 0; n < LatchEntries; n++) {
+        KeyLock[n] = 1;
+        TouchLock[n] = 1;
+    }
 }
 
 // Frees the latch of every pointer slot that is up; slot p's latch is TouchLock[p + 1].
