@@ -66,6 +66,14 @@ constexpr int LatchEntries = 100;      // entries of KeyLock and of TouchLock
 constexpr float PressedAbove = 0.5f;
 constexpr float ReleasedBelow = 0.3f;
 
+// A held input that repeats: a step at once, then the next after `first` updates, each wait
+// `faster` updates shorter than the one before, down to a step every `fastest` updates. The
+// updates left until the next step and the wait after it are kept in two KeyLock entries.
+struct KeyRepeat {
+    int countEntry, gapEntry;
+    int first, faster, fastest;
+};
+
 class MyGame : public VELKCore {
 public:
     // ---- Shared members ----
@@ -114,6 +122,8 @@ public:
     void ReleaseLatch(int entry, float value);
     bool TakeTouch(int entry, bool down);
     void ReleaseTouch(int entry, bool down);
+    bool RepeatStep(const KeyRepeat& r, bool held);
+    void RepeatCount(const KeyRepeat& r, bool idle);
     void MakePlatBG();
     void AddPlatBG();
     void ReleaseTouches();
@@ -255,7 +265,7 @@ public:
     bool PauseButton(int index, float x, float y, int frame, float confirm);
 
     // ---- Title menu and level-set list (menu.cpp) ----
-    static constexpr int LockRepeatGap = 6;  // level-set list: updates between repeated steps
+    static constexpr int LockRepeatGap = 6;  // level-set list: the wait after its next repeated step
     static constexpr int TouchAny = 0;       // TouchLock entry of all pointers at once (the list)
     int MenuCursor;    // highlighted title button: -2 Credits, -1 Quit, 0 Start, 1 Options
     float ListY;       // y of the level-set list's first row, eased toward its resting place

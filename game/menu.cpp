@@ -214,7 +214,9 @@ void MyGame::StartGame() {
 
 constexpr float ListX = 228, ListBarW = 256, ListBarH = 32;   // the bars, centred on ListX
 constexpr float ListStep = 46;                  // rows apart in a landscape window; the resting places
-constexpr int RepeatFirst = 24, RepeatFaster = 6, RepeatFastest = 3;   // key repeat, in updates
+// Held, a direction steps at once, then after 24, 18, 12 and 6 updates, then every 3; the
+// splash's hold-off runs down the same count.
+constexpr KeyRepeat ListRepeat = {LockStep, MyGame::LockRepeatGap, 24, 6, 3};
 constexpr float DirectionsIdleBelow = 0.25f;    // all four directions below this restart the repeat
 
 // A selection outside the list (a settings file may hold anything) wraps round to the other end.
@@ -291,20 +293,10 @@ void MyGame::Menu_Default(const std::string& items) {
         chosen = true;
     }
 
-    // Key repeat: the first step at once, the next after 24, 18, 12 and 6 updates, then every 3.
-    int& wait = KeyLock[LockStep];
-    int& gap = KeyLock[LockRepeatGap];
-    wait = std::max(wait - 1, 0);
-    gap = std::max(gap, RepeatFastest);
-    if (std::max({Joy(BtnUp), Joy(BtnRight), Joy(BtnDown), Joy(BtnLeft)}) < DirectionsIdleBelow) {
-        wait = 0;
-        gap = RepeatFirst;
-    }
+    RepeatCount(ListRepeat, std::max({Joy(BtnUp), Joy(BtnRight), Joy(BtnDown), Joy(BtnLeft)}) < DirectionsIdleBelow);
     for (int step : {-1, 1}) {
         float held = step < 0 ? std::max(Joy(BtnUp), Joy(BtnLeft)) : std::max(Joy(BtnDown), Joy(BtnRight));
-        if (held <= PressedAbove || wait != 0) continue;
-        wait = gap;
-        gap -= RepeatFaster;
+        if (!RepeatStep(ListRepeat, held > PressedAbove)) continue;
         Opt[OptLevelSet] += step;
         PlaySFX(SfxCursor, step < 0 ? 1.2f : 0.8f);
         PanelTimer = PanelPage = 0;

@@ -2,6 +2,7 @@
 // options page, the name entry and the binding editor, and the tiled backdrop that the overlay
 // screens (options, credits, name entry, binding editor) scroll behind themselves. The backdrop
 // image is made once while loading from the icon sheet's backdrop tile.
+#include <algorithm>
 #include "game/MyGame.h"
 
 // ---- Input latches ----
@@ -34,6 +35,30 @@ bool MyGame::TakeTouch(int entry, bool down) {
 
 void MyGame::ReleaseTouch(int entry, bool down) {
     if (!down) Release(TouchLock, entry);
+}
+
+// ---- Held-key repeat ----
+
+// A step of the held input, when the count to it has run out.
+bool MyGame::RepeatStep(const KeyRepeat& r, bool held) {
+    int& count = KeyLock[r.countEntry];
+    int& gap = KeyLock[r.gapEntry];
+    if (!held || count > 0) return false;
+    count = gap;
+    gap -= r.faster;
+    return true;
+}
+
+// One update of the count; let go (idle), the next step comes at once and the waits start over.
+void MyGame::RepeatCount(const KeyRepeat& r, bool idle) {
+    int& count = KeyLock[r.countEntry];
+    int& gap = KeyLock[r.gapEntry];
+    count = std::max(count - 1, 0);
+    gap = std::max(gap, r.fastest);
+    if (idle) {
+        count = 0;
+        gap = r.first;
+    }
 }
 
 // Every latch taken: an input still held when a screen acts or hands over does nothing more.
