@@ -124,15 +124,23 @@ public:
     void ReleaseTouch(int entry, bool down);
     bool RepeatStep(const KeyRepeat& r, bool held);
     void RepeatCount(const KeyRepeat& r, bool idle);
+    void ReleaseTouches();
     void MakePlatBG();
     void AddPlatBG();
-    void ReleaseTouches();
+
+    // ---- Ways between the screens (screens.cpp) ----
+    void ShowLevelSets();
+    void ShowTitlePage();
+    void StartGame();
     void OpenOptions(bool afresh);
     void CloseOptions();
     void OpenNameEntry();
     void CloseNameEntry();
     void OpenBindingEditor();
     void CloseBindingEditor();
+    void OpenCredits();
+    void CloseCredits();
+    void QuitProgram();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
@@ -277,10 +285,6 @@ public:
     void TitleAction(int id);
     void MoveTitleCursor(int id);
     void Menu_Default(const std::string& items);
-    void ShowLevelSets();
-    void ShowTitlePage();
-    void OpenCredits();
-    void StartGame();
 
     // ---- Options page (options.cpp) ----
     static constexpr int LockOptionCursor = 0;   // the up/down step of the cursor
@@ -342,7 +346,6 @@ public:
     void Credits();
     void AddCredits(const std::string& line);
     void AddDefaultCredits();
-    void CloseCredits();
     void DrawCreditWeb();
     void DrawCreditLines();
 

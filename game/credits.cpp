@@ -97,12 +97,6 @@ void MyGame::AddDefaultCredits() {
     for (const char* line : lines) AddCredits(line);
 }
 
-void MyGame::CloseCredits() {
-    Overlay = OverlayNone;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
 void MyGame::Credits() {
     AddPlatBG();
     ResetDraw();

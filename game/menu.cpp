@@ -84,7 +84,7 @@ static int RightOf(int id) { return id == TitleOptions ? TitleCredits : id + 1; 
 void MyGame::Menu_Start() {
     int escape = PlayKey(PlayKeyEscape);
     ReleaseLatch(LockEscape, (float)escape);
-    if (TakePress(LockEscape, (float)escape)) GameBreak = 1;
+    if (TakePress(LockEscape, (float)escape)) QuitProgram();
 
     // Start or Button 1 confirm, Button 2 cancels; swapped for players used to the other way.
     float confirm = std::max(Joy(BtnStart), Joy(Btn1)), cancel = Joy(Btn2);
@@ -164,7 +164,7 @@ void MyGame::DrawTitleButton(int id, float x, float y, float r, float s) {
 void MyGame::TitleAction(int id) {
     switch (id) {
     case TitleStart: ShowLevelSets(); break;
-    case TitleQuit: GameBreak = 1; break;
+    case TitleQuit: QuitProgram(); break;
     case TitleOptions: OpenOptions(true); break;
     default: OpenCredits(); break;
     }
@@ -174,40 +174,6 @@ void MyGame::MoveTitleCursor(int id) {
     MenuCursor = id;
     LockKeys();
     PlaySFX(SfxCursor, 1.0f);
-}
-
-// ---- Ways between the pages and out of the menu ----
-
-void MyGame::ShowLevelSets() {
-    MenuPage = 1;
-    LockKeys();
-    PlaySFX(SfxConfirm, 1.0f);
-}
-
-void MyGame::ShowTitlePage() {
-    MenuPage = 0;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
-void MyGame::OpenCredits() {
-    Overlay = OverlayCredits;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
-// Starts a game of the selected level set. Started with a key or a pad button, the pause button
-// stays invisible during the play and the mouse pointer leaves the window.
-void MyGame::StartGame() {
-    PlaySFX(SfxConfirm);
-    GameState = StateLoadGame;
-    Difficulty = Opt[OptLevelSet];
-    PointerMode = 1;
-    if (Joy(Btn1) > PressedAbove || Joy(BtnStart) > PressedAbove) {
-        PointerMode = 0;
-        BumpCursor();
-    }
-    LockKeys();
 }
 
 // ---- Level-set page ----

@@ -1,5 +1,5 @@
-// What several screens share: the input latches every screen follows, the ways into and out of the
-// options page, the name entry and the binding editor, and the tiled backdrop that the overlay
+// What several screens share: the input latches and the held-key repeat every screen follows,
+// every way into and out of a screen or an overlay, and the tiled backdrop that the overlay
 // screens (options, credits, name entry, binding editor) scroll behind themselves. The backdrop
 // image is made once while loading from the icon sheet's backdrop tile.
 #include <algorithm>
@@ -37,6 +37,19 @@ void MyGame::ReleaseTouch(int entry, bool down) {
     if (!down) Release(TouchLock, entry);
 }
 
+// Every latch taken: an input still held when a screen acts or hands over does nothing more.
+void MyGame::LockKeys() {
+    for (int n = 0; n < LatchEntries; n++) {
+        KeyLock[n] = 1;
+        TouchLock[n] = 1;
+    }
+}
+
+// Frees the latch of every pointer slot that is up; slot p's latch is TouchLock[p + 1].
+void MyGame::ReleaseTouches() {
+    for (int p = 0; p < PointerSlotCount; p++) ReleaseTouch(p + 1, TouchDown(p) != 0);
+}
+
 // ---- Held-key repeat ----
 
 // A step of the held input, when the count to it has run out.
@@ -61,20 +74,37 @@ void MyGame::RepeatCount(const KeyRepeat& r, bool idle) {
     }
 }
 
-// Every latch taken: an input still held when a screen acts or hands over does nothing more.
-void MyGame::LockKeys() {
-    for (int n = 0; n < LatchEntries; n++) {
-        KeyLock[n] = 1;
-        TouchLock[n] = 1;
+// ---- Ways between the screens ----
+// Every way into and out of a screen or an overlay: each sets the state or the overlay, plays its
+// sound and locks the keys, in the order the player hears and sees it.
+
+// The title page's Start opens the level-set list.
+void MyGame::ShowLevelSets() {
+    MenuPage = 1;
+    LockKeys();
+    PlaySFX(SfxConfirm, 1.0f);
+}
+
+// The list's back arrow or a back key returns to the title page.
+void MyGame::ShowTitlePage() {
+    MenuPage = 0;
+    LockKeys();
+    PlaySFX(SfxConfirm);
+}
+
+// Starts a game of the selected level set. Started with a key or a pad button, the pause button
+// stays invisible during the play and the mouse pointer leaves the window.
+void MyGame::StartGame() {
+    PlaySFX(SfxConfirm);
+    GameState = StateLoadGame;
+    Difficulty = Opt[OptLevelSet];
+    PointerMode = 1;
+    if (Joy(Btn1) > PressedAbove || Joy(BtnStart) > PressedAbove) {
+        PointerMode = 0;
+        BumpCursor();
     }
+    LockKeys();
 }
-
-// Frees the latch of every pointer slot that is up; slot p's latch is TouchLock[p + 1].
-void MyGame::ReleaseTouches() {
-    for (int p = 0; p < PointerSlotCount; p++) ReleaseTouch(p + 1, TouchDown(p) != 0);
-}
-
-// ---- Ways into the overlays ----
 
 // Opens the options page over the current screen. From the title menu it opens afresh at its
 // first row, its debug row showing whether the F1 line is on now, with the confirm at a pitch of
@@ -129,6 +159,21 @@ void MyGame::CloseBindingEditor() {
     Save();
     LockKeys();
 }
+
+void MyGame::OpenCredits() {
+    Overlay = OverlayCredits;
+    LockKeys();
+    PlaySFX(SfxConfirm);
+}
+
+void MyGame::CloseCredits() {
+    Overlay = OverlayNone;
+    LockKeys();
+    PlaySFX(SfxConfirm);
+}
+
+// The title menu's Quit and Escape end the program after this pass of the loop.
+void MyGame::QuitProgram() { GameBreak = 1; }
 
 // ---- Overlay backdrop ----
 
