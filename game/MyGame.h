@@ -111,7 +111,6 @@ public:
     void Render();
     void LoopTarget();
     void FlushGame();
-    void LoadMenu();
 
     // ---- End-of-game splash (splash.cpp) ----
     void EndSplash();
@@ -132,6 +131,11 @@ public:
     void ShowLevelSets();
     void ShowTitlePage();
     void StartGame();
+    void EndGame(int reason);
+    void LoadMenu();
+    void StartPause();
+    void ResumePlay();
+    void QuitFromPause();
     void OpenOptions(bool afresh);
     void CloseOptions();
     void OpenNameEntry();
@@ -207,7 +211,6 @@ public:
     void ShowQuitGame();
     void PlayTick(bool still);
     void LoadGame();
-    void EndGame(int reason);
     void Gimme(int points, float x, float y);
     void Gimme(int points, float x, float y, float hue);
     PlayView Geometry();
@@ -264,12 +267,12 @@ public:
     // ---- Pause (pause.cpp) ----
     static constexpr int EndQuit = -1;       // the reason a game quit from the pause menu ends with
     static constexpr int LockPauseStep = 1;  // KeyLock entry of the pause menu's left/right steps
-    int PauseCursor;   // selected pause button: 0 quit, 1 resume, 2 options
+    enum PauseButtonId { PauseQuit = 0, PauseResume = 1, PauseOptions = 2 };
+    int PauseCursor;   // selected pause button
     int PauseSlide;    // how far the pause buttons are pushed down, 0..480 canvas units
     int PauseIdle;     // counts down while nothing is pressed; back to 0 on a press or a step
     void Ingame();
     void PauseMenu();
-    void StartPause();
     bool PauseButton(int index, float x, float y, int frame, float confirm);
 
     // ---- Title menu and level-set list (menu.cpp) ----

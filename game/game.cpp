@@ -199,12 +199,3 @@ void MyGame::FlushGame() {
     memset(PlayState, 0, sizeof PlayState);
     memset(Particles, 0, sizeof Particles);
 }
-
-void MyGame::LoadMenu() {
-    HandleDefaultScoreboards();
-    Save();
-    StopMusic();
-    PlaySFX(SfxJingle, 1.0f);
-    Ending = 0;
-    GameState = StateMenu;
-}

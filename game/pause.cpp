@@ -1,19 +1,12 @@
 // The pause button over the play and the pause menu that stands in for the play while paused:
 // quit, resume and the options, chosen by pointer or by the left/right steps and a confirm.
-// Relies on the icon sheet for its buttons and on EndGame for the quit.
+// Relies on the icon sheet for its buttons and on the ways out of the pause (screens.cpp).
 #include <algorithm>
 #include "game/MyGame.h"
 
 constexpr float PauseButtonX = 32, PauseButtonY = 32;
-constexpr int PauseQuit = 0, PauseResume = 1, PauseOptions = 2;
 constexpr int PauseIdleLimit = -359;   // idle updates (counted down) before the buttons slide away
 constexpr int PauseSlideIn = 64, PauseSlideOut = 4, PauseSlideMax = 480;
-
-void MyGame::StartPause() {
-    Paused = 1;
-    PauseCursor = PauseResume;
-    LockKeys();
-}
 
 // The pause button, faint over the play, and invisible (but still there to click) when the game
 // was started with a key or a pad. Escape or Start pause too, once let go since the last pause.
@@ -58,17 +51,8 @@ void MyGame::PauseMenu() {
     ResetDraw();
     float confirm = std::max({Joy(Btn1), Joy(Btn2), Joy(BtnBack), Joy(BtnStart)});
     ReleaseLatch(LockConfirm, confirm);
-    if (PauseButton(PauseResume, W / 2, by, IconPause, confirm)) {
-        Paused = 0;
-        PlaySFX(SfxConfirm, 1);
-        LockKeys();
-    }
-    if (PauseButton(PauseQuit, W * 0.25f, by, IconQuit, confirm)) {
-        Paused = 0;
-        PlaySFX(SfxConfirm, 1);
-        LockKeys();
-        EndGame(EndQuit);
-    }
+    if (PauseButton(PauseResume, W / 2, by, IconPause, confirm)) ResumePlay();
+    if (PauseButton(PauseQuit, W * 0.25f, by, IconQuit, confirm)) QuitFromPause();
     // The options cog: two layers turning against each other.
     CogAngle = (CogAngle + 1) % 360;
     SetRot(-CogAngle);

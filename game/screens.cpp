@@ -106,6 +106,45 @@ void MyGame::StartGame() {
     LockKeys();
 }
 
+// A game ends once, for the first reason given; the splash takes over from here.
+void MyGame::EndGame(int reason) {
+    if (Ending != 0) return;
+    Ending = reason;
+    EndReason = reason;
+    EndTimer = 0;
+}
+
+// After the splash, back to the menu: the finished game's score on its board, both files saved,
+// and the jingle in place of the music.
+void MyGame::LoadMenu() {
+    HandleDefaultScoreboards();
+    Save();
+    StopMusic();
+    PlaySFX(SfxJingle, 1.0f);
+    Ending = 0;
+    GameState = StateMenu;
+}
+
+// The pause menu stands in for the play with its Resume button selected.
+void MyGame::StartPause() {
+    Paused = 1;
+    PauseCursor = PauseResume;
+    LockKeys();
+}
+
+void MyGame::ResumePlay() {
+    Paused = 0;
+    PlaySFX(SfxConfirm, 1);
+    LockKeys();
+}
+
+// Out of the pause into the end of the game: the play comes back, standing still under the
+// "Quit" "Game" splash until the splash hands over to the menu.
+void MyGame::QuitFromPause() {
+    ResumePlay();
+    EndGame(EndQuit);
+}
+
 // Opens the options page over the current screen. From the title menu it opens afresh at its
 // first row, its debug row showing whether the F1 line is on now, with the confirm at a pitch of
 // its own each time; from the pause menu it comes back as the player left it, with the confirm
