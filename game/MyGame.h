@@ -136,8 +136,10 @@ public:
     void StartPause();
     void ResumePlay();
     void QuitFromPause();
-    void OpenOptions(bool afresh);
+    void OpenOptionsFromTitle();
+    void OpenOptionsFromPause();
     void CloseOptions();
+    void BackFromOptions();
     void OpenNameEntry();
     void CloseNameEntry();
     void OpenBindingEditor();
@@ -327,7 +329,8 @@ public:
     // ---- Bindings: defaults and the binding editor (bindings.cpp) ----
     static constexpr int LockRedefNav = 0;       // the editor's navigation keys
     static constexpr int LockRedefCapture = 66;  // capture state: 0 idle, 1 waiting for release, 2 capturing
-    int RedefRow;            // selected row: -2 Save, -1 Test, 0..4 the rows of the pad
+    static constexpr int RowSave = -2, RowTest = -1;   // the two rows above the pad's rows 0..4
+    int RedefRow;            // selected row: Save, Test or a row of the pad
     int RedefColumn;         // selected column within the row
     int RedefLockCount;      // capture updates left that lock the inputs after reading them
     int RedefCaptureTimer;   // updates left for the capture

@@ -34,7 +34,7 @@ void MyGame::KeyDefaults() {
 
 // ---- The binding editor ----
 
-constexpr int RowSave = -2, RowTest = -1, PadRows = 5, PadColumns = 4;
+constexpr int PadRows = 5, PadColumns = 4;
 constexpr int SelectTest = -1, SelectSave = -2;   // what the two rows above the pad select
 constexpr int CaptureIdle = 0, CaptureWaitRelease = 1, Capturing = 2;
 constexpr int CaptureUpdates = 359, TestUpdates = 359, CaptureLockedUpdates = 2;

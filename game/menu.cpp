@@ -165,7 +165,7 @@ void MyGame::TitleAction(int id) {
     switch (id) {
     case TitleStart: ShowLevelSets(); break;
     case TitleQuit: QuitProgram(); break;
-    case TitleOptions: OpenOptions(true); break;
+    case TitleOptions: OpenOptionsFromTitle(); break;
     default: OpenCredits(); break;
     }
 }

@@ -46,10 +46,7 @@ void MyGame::Options() {
     OptionCursor = std::clamp(OptionCursor, 0, std::max(OptionRowCount - 1, 0));
 
     ReleaseLatch(LockClose, Joy(BtnBack));
-    if (TakePress(LockClose, Joy(BtnBack))) {
-        CloseOptions();
-        PlaySFX(SfxConfirm);
-    }
+    if (TakePress(LockClose, Joy(BtnBack))) BackFromOptions();
     ReleaseTouches();
 
     // A press that no row took drags the page along with the pointer's vertical movement.

@@ -59,7 +59,7 @@ void MyGame::PauseMenu() {
     bool options = PauseButton(PauseOptions, W * 0.75f, by, IconCogOuter, confirm);
     SetRot(CogAngle);
     DrawImg(ImgIcons, W * 0.75f, by, IconCogInner);
-    if (options) OpenOptions(false);
+    if (options) OpenOptionsFromPause();
 
     // Right steps toward the options, left toward quit, wrapping round.
     for (int step : {1, -1}) {

@@ -145,27 +145,37 @@ void MyGame::QuitFromPause() {
     EndGame(EndQuit);
 }
 
-// Opens the options page over the current screen. From the title menu it opens afresh at its
-// first row, its debug row showing whether the F1 line is on now, with the confirm at a pitch of
-// its own each time; from the pause menu it comes back as the player left it, with the confirm
-// at pitch 1 like the pause menu's other buttons.
-void MyGame::OpenOptions(bool afresh) {
-    if (afresh) {
-        Opt[OptDebugStats] = DebugMode;
-        OptionCursor = 0;
-        OptionScroll = 0;
-    }
+// From the title menu the options open afresh at their first row, the debug row showing whether
+// the F1 line is on now, with the confirm at a pitch of its own each time.
+void MyGame::OpenOptionsFromTitle() {
+    Opt[OptDebugStats] = DebugMode;
+    OptionCursor = 0;
+    OptionScroll = 0;
     Overlay = OverlayOptions;
     LockKeys();
-    if (afresh) PlaySFX(SfxConfirm);
-    else PlaySFX(SfxConfirm, 1);
+    PlaySFX(SfxConfirm);
 }
 
-// Back to the screen under the options (title menu or pause menu), keeping every change.
+// From the pause menu they come back as the player left them, with the confirm at pitch 1 like
+// the pause menu's other buttons.
+void MyGame::OpenOptionsFromPause() {
+    Overlay = OverlayOptions;
+    LockKeys();
+    PlaySFX(SfxConfirm, 1);
+}
+
+// Back to the screen under the options (title menu or pause menu), keeping every change. Escape
+// closes them without a sound, and the Back row has sounded its own press.
 void MyGame::CloseOptions() {
     Overlay = OverlayNone;
     LockKeys();
     Save();
+}
+
+// The Back/Select button closes them with the confirm.
+void MyGame::BackFromOptions() {
+    CloseOptions();
+    PlaySFX(SfxConfirm);
 }
 
 // The name entry starts on its first cell; the options page is saved on the way.
@@ -186,7 +196,7 @@ void MyGame::CloseNameEntry() {
 // The binding editor opens with its Test button selected.
 void MyGame::OpenBindingEditor() {
     Overlay = OverlayRedefineKeys;
-    RedefRow = -1;
+    RedefRow = RowTest;
     RedefColumn = 0;
     LockKeys();
     Save();
