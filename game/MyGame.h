@@ -76,6 +76,9 @@ struct KeyRepeat {
 
 class MyGame : public VELKCore {
 public:
+    // Why a game ends, as Ending and EndReason hold it; EndNone while no game is ending.
+    enum GameEnd { EndNone = 0, EndLivesLost = 1, EndQuit = -1 };
+
     // ---- Shared members ----
     int GameState;
     int Overlay;
@@ -267,7 +270,6 @@ public:
     void BumblesquawkScoreDisplay(int showLives);
 
     // ---- Pause (pause.cpp) ----
-    static constexpr int EndQuit = -1;       // the reason a game quit from the pause menu ends with
     static constexpr int LockPauseStep = 1;  // KeyLock entry of the pause menu's left/right steps
     enum PauseButtonId { PauseQuit = 0, PauseResume = 1, PauseOptions = 2 };
     int PauseCursor;   // selected pause button

@@ -193,7 +193,7 @@ void MyGame::LoopTarget() {
 
 void MyGame::FlushGame() {
     Paused = 0;
-    Ending = 0;
+    Ending = EndNone;
     EndTimer = 0;
     memset(LevelMap, 0, sizeof LevelMap);
     memset(PlayState, 0, sizeof PlayState);

@@ -12,7 +12,7 @@ constexpr int PauseSlideIn = 64, PauseSlideOut = 4, PauseSlideMax = 480;
 // was started with a key or a pad. Escape or Start pause too, once let go since the last pause.
 void MyGame::Ingame() {
     // Once the game is ending there is nothing left to pause: the splash hands over to the menu.
-    if (Ending != 0) return;
+    if (Ending != EndNone) return;
     ResetDraw();
     SetSize(1);
     SetCol(255, 255, 255, PointerMode == 0 ? 0.0f : 0.4f);

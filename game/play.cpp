@@ -399,7 +399,7 @@ void MyGame::Die(PlayView& v) {
         PlayState[PlayerY] = PlayState[LevelH] - 6;
         PlayState[Frozen] = 1;
     }
-    if (PlayState[Lives] < 0) EndGame(1);
+    if (PlayState[Lives] < 0) EndGame(EndLivesLost);
     PlayState[FollowerCount] = 0;
     NoTrail();
 }

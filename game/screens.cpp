@@ -108,7 +108,7 @@ void MyGame::StartGame() {
 
 // A game ends once, for the first reason given; the splash takes over from here.
 void MyGame::EndGame(int reason) {
-    if (Ending != 0) return;
+    if (Ending != EndNone) return;
     Ending = reason;
     EndReason = reason;
     EndTimer = 0;
@@ -121,7 +121,7 @@ void MyGame::LoadMenu() {
     Save();
     StopMusic();
     PlaySFX(SfxJingle, 1.0f);
-    Ending = 0;
+    Ending = EndNone;
     GameState = StateMenu;
 }
 
