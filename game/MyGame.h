@@ -5,6 +5,9 @@
 #include <string>
 #include "core/VELKCore.h"
 
+// The game's number: its assets lie in Data/552, and its score file and screenshots carry it.
+constexpr int GameNumber = 552;
+
 // Screens of the game (GameState) and the overlays shown in their place (Overlay).
 enum GameStates { StateMenu = 0, StateLoadMenu = 1, StateGame = 10, StateLoadGame = 11 };
 enum Overlays {

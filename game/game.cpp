@@ -28,7 +28,7 @@ void MyGame::SetHome(const char* path) {
 
 void MyGame::Startup(const char* path) {
     SetHome(path);
-    Begin(552, GameName);
+    Begin(GameNumber, GameName);
     GameVersion = 1;
     SetKeyword(ScrambleKeyword);
     Smooth(0);
