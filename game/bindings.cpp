@@ -10,15 +10,15 @@
 void MyGame::KeyDefaults() {
     // Arrows and keypad, then the letter keys, then the spare keys for the buttons.
     static const int keyboard[][2] = {
-        {BtnUp, 265}, {BtnRight, 262}, {BtnDown, 264}, {BtnLeft, 263},
-        {BtnUp, 328}, {BtnRight, 326}, {BtnDown, 325}, {BtnLeft, 324},
-        {Btn1, 90}, {Btn2, 88}, {Btn3, 67}, {Btn4, 86}, {BtnShoulderL, 66}, {BtnShoulderR, 78},
-        {BtnUp, 87}, {BtnRight, 68}, {BtnDown, 83}, {BtnLeft, 65},
-        {Btn1, 75}, {Btn2, 76}, {Btn3, 74}, {Btn4, 73}, {BtnShoulderL, 85}, {BtnShoulderR, 79},
-        {Btn1, 32}, {Btn1, 257}, {Btn1, 335},
-        {Btn2, 341}, {Btn2, 345}, {Btn3, 342}, {Btn3, 346},
-        {Btn4, 340}, {Btn4, 344},
-        {BtnStart, 256}, {BtnBack, 259},
+        {BtnUp, KeyUp}, {BtnRight, KeyRight}, {BtnDown, KeyDown}, {BtnLeft, KeyLeft},
+        {BtnUp, KeyPad8}, {BtnRight, KeyPad6}, {BtnDown, KeyPad5}, {BtnLeft, KeyPad4},
+        {Btn1, KeyZ}, {Btn2, KeyX}, {Btn3, KeyC}, {Btn4, KeyV}, {BtnShoulderL, KeyB}, {BtnShoulderR, KeyN},
+        {BtnUp, KeyW}, {BtnRight, KeyD}, {BtnDown, KeyS}, {BtnLeft, KeyA},
+        {Btn1, KeyK}, {Btn2, KeyL}, {Btn3, KeyJ}, {Btn4, KeyI}, {BtnShoulderL, KeyU}, {BtnShoulderR, KeyO},
+        {Btn1, KeySpace}, {Btn1, KeyEnter}, {Btn1, KeyPadEnter},
+        {Btn2, KeyLeftControl}, {Btn2, KeyRightControl}, {Btn3, KeyLeftAlt}, {Btn3, KeyRightAlt},
+        {Btn4, KeyLeftShift}, {Btn4, KeyRightShift},
+        {BtnStart, KeyEscape}, {BtnBack, KeyBackspace},
     };
     for (auto& b : keyboard) SetKey(b[0], b[1]);
     // Direction pad (pad buttons 10..13), face buttons, shoulders, then Start (7) and Back (6).
@@ -27,8 +27,8 @@ void MyGame::KeyDefaults() {
         {Btn1, 0}, {Btn2, 1}, {Btn3, 2}, {Btn4, 3}, {BtnShoulderL, 4}, {BtnShoulderR, 5},
         {BtnStart, 7}, {BtnBack, 6},
     };
-    for (int p = 0; p < 4; p++)
-        for (auto& b : pad) SetKey(b[0], 500 + 100 * p + b[1]);
+    for (int p = 0; p < Pads; p++)
+        for (auto& b : pad) SetKey(b[0], PadCode(p, b[1]));
 }
 
 

@@ -79,10 +79,10 @@ std::string MyGame::ScoreFileName() {
 // ---- Reading ----
 
 // The codes a binding can hold: none, a key of the window library, or a button or axis of one
-// of the four pads (500 + 100 x pad + slot).
+// of the pads.
 static bool BindingCode(int code) {
-    if (code == 0 || (code >= 32 && code <= 348)) return true;
-    return code >= 500 && code < 900 && code % 100 <= 97;
+    if (code == 0 || (code >= KeySpace && code <= KeyLast)) return true;
+    return code >= FirstPadCode && code < PadCode(Pads, 0) && code % PadCodeStride < PadBindableSlots;
 }
 
 // Each button's 64 stored rows replace its bindings only when all 64 are there, so a file cut
