@@ -72,7 +72,6 @@ enum PadSlot {
     PadConnected = 99     // 1 while the pad is connected
 };
 constexpr int PadSlots = 100;
-constexpr int BindingRows = 64;   // rows of the binding table; the bindings live in the last 16
 constexpr int ButtonValues = 128;
 
 

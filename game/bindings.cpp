@@ -38,8 +38,6 @@ constexpr int PadRows = 5, PadColumns = 4;
 constexpr int SelectTest = -1, SelectSave = -2;   // what the two rows above the pad select
 constexpr int CaptureIdle = 0, CaptureWaitRelease = 1, Capturing = 2;
 constexpr int CaptureUpdates = 359, TestUpdates = 359, CaptureLockedUpdates = 2;
-constexpr int BindingRows = 64;
-constexpr int ButtonCount = BtnShoulderR + 1;
 constexpr int UpdatesPerSecond = 60;
 constexpr float PadBelowBottom = 112;   // the pad's centre line lies this far above the bottom edge
 constexpr float EditorButtonsY = -160, SaveAbove = 40, EditorButtonW = 200, EditorButtonH = 32;
@@ -61,11 +59,11 @@ static const int LastColumn[PadRows] = {1, 1, 3, 1, 1};
 
 // The name the capture prompt gives each bindable button; the second stick is not bindable here.
 static const char* ButtonLabel(int button) {
-    static const char* const labels[ButtonCount] = {
+    static const char* const labels[VirtualButtons] = {
         "Up", "Right", "Down", "Left", "", "", "", "", "Start", "Back/Select",
         "Button 1", "Button 2", "Button 3", "Button 4", "Left Shoulder", "Right Shoulder",
     };
-    return button >= 0 && button < ButtonCount ? labels[button] : "";
+    return button >= 0 && button < VirtualButtons ? labels[button] : "";
 }
 
 // ---- The pad picture ----
