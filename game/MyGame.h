@@ -170,18 +170,24 @@ public:
     enum CellField { CellCode = 0, CellAngle = 5, CellTurn = 6, CellPieces = 7 };
     // Row blocks of LevelMap: the live cave, the previous one, the next one waiting to scroll in.
     enum CaveBlock { LiveRows = 0, PreviousRows = 50, NextRows = 100, BlockRows = 50 };
-    // Slots of PlayState. 70..94 serve the generator as scratch (switch k at SwitchX + k) and the
-    // play as follower places and friend positions (friend or place n at Followers + n).
+    // Slots of PlayState that hold one thing all along.
     enum PlaySlot {
         PlayerX = 1, PlayerY = 2, SpeedX = 3, SpeedY = 4, Facing = 5, LandTimer = 7, FlapAnim = 8,
         FlapSpeed = 14, Gravity = 15, FlapLockTicks = 16, MotionFactor = 18,
         Score = 50, Lives = 51, ShownScore = 52, SwitchesPressed = 55, ScrollIn = 56, Frozen = 57,
         Level = 59, LevelW = 61, LevelH = 62, TileSize = 63, DrawScale = 64, BonusTimer = 65,
-        FollowerCount = 66, SwitchX = 70, Followers = 70, SwitchY = 80, FriendX = 80, RunAnim = 88,
-        BackdropScroll = 89, SwitchOrder = 90, FriendY = 90
+        FollowerCount = 66, RunAnim = 88, BackdropScroll = 89
     };
     static constexpr int CaveWidth = 50, CaveHeight = 25, CaveTileSize = 16;
     static constexpr int SwitchCount = 5, FriendCount = 3;
+    // Three rows of slots serve two phases in turn. While GetLev builds a cave they are its
+    // scratch, switch k (0..4) at + k of each row, and GetLev clears them when it is done; in play
+    // the same rows hold the followers and the friends, place or friend n (1..3) at + n.
+    enum GeneratorSlot { SwitchX = 70, SwitchY = 80, SwitchOrder = 90 };
+    enum PlayRecordSlot { Followers = SwitchX, FriendX = SwitchY, FriendY = SwitchOrder };
+    static_assert(SwitchX + SwitchCount <= SwitchY && SwitchY + SwitchCount <= RunAnim &&
+                  BackdropScroll + 1 <= SwitchOrder, "the rows keep clear of each other and of the rest");
+    static_assert(FriendCount < SwitchCount, "friends 1..3 fit in a row of five");
     static constexpr int FramesPerWorld = 12;   // tiles, backdrop tiles, chain pieces per world
     void GetLev();
     void Put(int x, int y, int code);
