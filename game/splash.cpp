@@ -3,10 +3,15 @@
 // fading out over it. Every update it shows, it keeps all input latched.
 #include "game/MyGame.h"
 
+constexpr int HandOverAfter = 120;   // updates of the growing splash before the menu comes back
+// What the splash leaves in the level-set list's repeat count: a direction held through it steps
+// the list only this many updates after the splash has gone.
+constexpr int ListHoldOff = 50;
+
 void MyGame::EndSplash() {
     if (Ending != EndNone) {
         EndTimer++;
-        if (EndTimer > 120) GameState = StateLoadMenu;
+        if (EndTimer > HandOverAfter) GameState = StateLoadMenu;
     }
     if (Ending == EndNone && EndTimer > 0) {
         EndTimer -= 3;
@@ -28,7 +33,7 @@ void MyGame::EndSplash() {
     const char* first = EndReason == EndQuit ? "Quit" : "Game";
     const char* second = EndReason == EndQuit ? "Game" : "Over";
     LockKeys();
-    KeyLock[LockStep] = 50;
+    KeyLock[LockStep] = ListHoldOff;
 
     SetCol(128, 128, 0, a);
     SetRot(Ending != EndNone ? r : 360 - r);
