@@ -373,3 +373,22 @@ public:
 };
 
 extern MyGame ThisGame;
+
+// The screens that one update runs. The dispatcher reaches them through this table, not by name,
+// so that a test can put stand-ins in their place and see in which order they run.
+struct ScreenCalls {
+    void (*DoMenu)(MyGame& g);
+    void (*LoadMenu)(MyGame& g);
+    void (*DoGame)(MyGame& g);
+    void (*ShowQuitGame)(MyGame& g);
+    void (*Ingame)(MyGame& g);
+    void (*PauseMenu)(MyGame& g);
+    void (*LoadGame)(MyGame& g);
+    void (*Options)(MyGame& g);
+    void (*Credits)(MyGame& g);
+    void (*RedefineKeys)(MyGame& g);
+    void (*EnterYourName)(MyGame& g);
+    void (*DoParticles)(MyGame& g);
+};
+
+extern ScreenCalls Screens;
