@@ -7,10 +7,12 @@
 
 // ---- Input latches ----
 
-static bool Free(const int* locks, int entry) { return entry >= 0 && entry < LatchEntries && locks[entry] == 0; }
+static bool Entry(int entry) { return entry >= 0 && entry < LatchEntries; }
+
+static bool Free(const int* locks, int entry) { return Entry(entry) && locks[entry] == 0; }
 
 static void Release(int* locks, int entry) {
-    if (entry >= 0 && entry < LatchEntries) locks[entry] = 0;
+    if (Entry(entry)) locks[entry] = 0;
 }
 
 // A press the screen acts on: the input is held above `above` and its latch entry is free. The
@@ -54,6 +56,7 @@ void MyGame::ReleaseTouches() {
 
 // A step of the held input, when the count to it has run out.
 bool MyGame::RepeatStep(const KeyRepeat& r, bool held) {
+    if (!Entry(r.countEntry) || !Entry(r.gapEntry)) return false;
     int& count = KeyLock[r.countEntry];
     int& gap = KeyLock[r.gapEntry];
     if (!held || count > 0) return false;
@@ -64,6 +67,7 @@ bool MyGame::RepeatStep(const KeyRepeat& r, bool held) {
 
 // One update of the count; let go (idle), the next step comes at once and the waits start over.
 void MyGame::RepeatCount(const KeyRepeat& r, bool idle) {
+    if (!Entry(r.countEntry) || !Entry(r.gapEntry)) return;
     int& count = KeyLock[r.countEntry];
     int& gap = KeyLock[r.gapEntry];
     count = std::max(count - 1, 0);
