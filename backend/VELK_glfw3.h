@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include "backend/InputCodes.h"
 #include "backend/PlayKeys.h"
 #include "backend/VirtualButtons.h"
 
@@ -22,7 +23,6 @@ constexpr int MusicSource = 31;
 constexpr int MusicBuffers = 4;
 constexpr int PlayKeys = 128;
 constexpr int PointerSlots = 10;
-constexpr int Pads = 4;
 constexpr int KeyNames = 350;
 
 // ---- Draw list and renderer: what slot 0 of a draw command and slot 1 of a blend command hold ----
@@ -72,7 +72,6 @@ enum PadSlot {
     PadConnected = 99     // 1 while the pad is connected
 };
 constexpr int PadSlots = 100;
-constexpr int BindingRows = 64;   // rows of the binding table; the bindings live in the last 16
 constexpr int ButtonValues = 128;
 
 

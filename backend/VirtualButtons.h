@@ -1,7 +1,7 @@
 // The numbering of the sixteen rebindable actions: the columns of the binding table and the
 // entries of the button values that the backend fills at every poll. The core's Joy, SetKey and
-// KeyValue take the same numbers, which is why this header of pure constants is visible above
-// the backend.
+// KeyValue take the same numbers, and KeyValue the table's rows, which is why this header of pure
+// constants is visible above the backend.
 #pragma once
 
 enum VirtualButton {
@@ -11,3 +11,4 @@ enum VirtualButton {
     BtnShoulderL = 14, BtnShoulderR = 15
 };
 constexpr int VirtualButtons = 16;
+constexpr int BindingRows = 64;   // rows of the binding table; the bindings live in the last 16

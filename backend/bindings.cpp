@@ -7,13 +7,25 @@
 #include "backend/InputSource.h"
 
 constexpr int FirstBindingRow = BindingRows - 16;   // the last 16 rows hold the bindings, newest last
-constexpr int FirstPadCode = 500;     // 500 + 100 x pad + slot
 constexpr float DeadZone = 0.25f;
 
 // Inputs held when a capture started, not yet seen released; indexed by input code.
 static int ignorePress[1024];
 
-static bool KeyDown(const InputState& in, int code) {
+// The names of keys above the backend are the window library's key codes.
+static_assert(KeySpace == GLFW_KEY_SPACE && KeyA == GLFW_KEY_A && KeyZ == GLFW_KEY_Z &&
+              KeyLast == GLFW_KEY_LAST);
+static_assert(KeyEscape == GLFW_KEY_ESCAPE && KeyEnter == GLFW_KEY_ENTER &&
+              KeyBackspace == GLFW_KEY_BACKSPACE);
+static_assert(KeyRight == GLFW_KEY_RIGHT && KeyLeft == GLFW_KEY_LEFT && KeyDown == GLFW_KEY_DOWN &&
+              KeyUp == GLFW_KEY_UP);
+static_assert(KeyPad4 == GLFW_KEY_KP_4 && KeyPad5 == GLFW_KEY_KP_5 && KeyPad6 == GLFW_KEY_KP_6 &&
+              KeyPad8 == GLFW_KEY_KP_8 && KeyPadEnter == GLFW_KEY_KP_ENTER);
+static_assert(KeyLeftShift == GLFW_KEY_LEFT_SHIFT && KeyLeftControl == GLFW_KEY_LEFT_CONTROL &&
+              KeyLeftAlt == GLFW_KEY_LEFT_ALT && KeyRightShift == GLFW_KEY_RIGHT_SHIFT &&
+              KeyRightControl == GLFW_KEY_RIGHT_CONTROL && KeyRightAlt == GLFW_KEY_RIGHT_ALT);
+
+static bool KeyHeld(const InputState& in, int code) {
     return code >= 0 && code <= GLFW_KEY_LAST && in.keys[code];
 }
 
@@ -64,7 +76,7 @@ void VELKSys::PollRedef() {
         for (int row = FirstBindingRow; row < BindingRows; row++) {
             int c = redef[row][n];
             if (c >= 1 && c < FirstPadCode) {
-                if (KeyDown(PolledInput, c)) v = 1.0f;
+                if (KeyHeld(PolledInput, c)) v = 1.0f;
             } else if (c >= FirstPadCode) {
                 int j = c / 100 - 5, s = c % 100;
                 if (s >= PadSeenAtRest || !PadCounts(j)) continue;
@@ -120,7 +132,7 @@ int VELKSys::AnyKey() {
     for (int j = 0; j < Pads; j++) {
         if (!PadCounts(j)) continue;
         for (int s = 0; s < PadFirstAxis; s++) {
-            int c = FirstPadCode + 100 * j + s;
+            int c = PadCode(j, s);
             float x = Joy[j][s];
             if (x > -DeadZone && x < DeadZone) ignorePress[c] = 0;
             else if ((x > DeadZone || x < -DeadZone) && !ignorePress[c]) return c;

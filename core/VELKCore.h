@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include "backend/InputCodes.h"
 #include "backend/PlayKeys.h"
 #include "backend/VirtualButtons.h"
 

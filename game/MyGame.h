@@ -5,6 +5,9 @@
 #include <string>
 #include "core/VELKCore.h"
 
+// The game's number: its assets lie in Data/552, and its score file and screenshots carry it.
+constexpr int GameNumber = 552;
+
 // Screens of the game (GameState) and the overlays shown in their place (Overlay).
 enum GameStates { StateMenu = 0, StateLoadMenu = 1, StateGame = 10, StateLoadGame = 11 };
 enum Overlays {
@@ -62,11 +65,23 @@ enum KeyLockEntry {
 
 // The latch idiom every screen follows: an input counts as pressed above 0.5 and as released
 // below 0.3, and a screen acts on a press only while its latch entry is 0.
+constexpr int LatchEntries = 100;      // entries of KeyLock and of TouchLock
 constexpr float PressedAbove = 0.5f;
 constexpr float ReleasedBelow = 0.3f;
 
+// A held input that repeats: a step at once, then the next after `first` updates, each wait
+// `faster` updates shorter than the one before, down to a step every `fastest` updates. The
+// updates left until the next step and the wait after it are kept in two KeyLock entries.
+struct KeyRepeat {
+    int countEntry, gapEntry;
+    int first, faster, fastest;
+};
+
 class MyGame : public VELKCore {
 public:
+    // Why a game ends, as Ending and EndReason hold it; EndNone while no game is ending.
+    enum GameEnd { EndNone = 0, EndLivesLost = 1, EndQuit = -1 };
+
     // ---- Shared members ----
     int GameState;
     int Overlay;
@@ -83,8 +98,8 @@ public:
     int Ending;
     int EndReason;
     int EndTimer;
-    int KeyLock[100];
-    int TouchLock[100];
+    int KeyLock[LatchEntries];
+    int TouchLock[LatchEntries];
     int Opt[200];
     float LevelMap[LevelRows * LevelRowWidth * LevelCellSize];
     float PlayState[1024];
@@ -102,26 +117,42 @@ public:
     void Render();
     void LoopTarget();
     void FlushGame();
-    void LoadMenu();
-    void LockKeys();
 
     // ---- End-of-game splash (splash.cpp) ----
     void EndSplash();
 
     // ---- What several screens share (screens.cpp) ----
-    bool FreshPress(int entry, float value);
+    void LockKeys();
+    bool TakePress(int entry, float value, float above = PressedAbove);
     void ReleaseLatch(int entry, float value);
-    bool FreshTouch(int entry, bool down);
+    bool TakeTouch(int entry, bool down);
     void ReleaseTouch(int entry, bool down);
+    bool RepeatStep(const KeyRepeat& r, bool held);
+    void RepeatCount(const KeyRepeat& r, bool idle);
+    void ReleaseTouches();
     void MakePlatBG();
     void AddPlatBG();
-    void ReleaseTouches();
-    void OpenOptions(bool afresh);
+
+    // ---- Ways between the screens (screens.cpp) ----
+    void ShowLevelSets();
+    void ShowTitlePage();
+    void StartGame();
+    void EndGame(int reason);
+    void LoadMenu();
+    void StartPause();
+    void ResumePlay();
+    void QuitFromPause();
+    void OpenOptionsFromTitle();
+    void OpenOptionsFromPause();
     void CloseOptions();
+    void BackFromOptions();
     void OpenNameEntry();
     void CloseNameEntry();
     void OpenBindingEditor();
     void CloseBindingEditor();
+    void OpenCredits();
+    void CloseCredits();
+    void QuitProgram();
 
     // ---- Loader (loader.cpp) ----
     void Loader();
@@ -139,18 +170,24 @@ public:
     enum CellField { CellCode = 0, CellAngle = 5, CellTurn = 6, CellPieces = 7 };
     // Row blocks of LevelMap: the live cave, the previous one, the next one waiting to scroll in.
     enum CaveBlock { LiveRows = 0, PreviousRows = 50, NextRows = 100, BlockRows = 50 };
-    // Slots of PlayState. 70..94 serve the generator as scratch (switch k at SwitchX + k) and the
-    // play as follower places and friend positions (friend or place n at Followers + n).
+    // Slots of PlayState that hold one thing all along.
     enum PlaySlot {
         PlayerX = 1, PlayerY = 2, SpeedX = 3, SpeedY = 4, Facing = 5, LandTimer = 7, FlapAnim = 8,
         FlapSpeed = 14, Gravity = 15, FlapLockTicks = 16, MotionFactor = 18,
         Score = 50, Lives = 51, ShownScore = 52, SwitchesPressed = 55, ScrollIn = 56, Frozen = 57,
         Level = 59, LevelW = 61, LevelH = 62, TileSize = 63, DrawScale = 64, BonusTimer = 65,
-        FollowerCount = 66, SwitchX = 70, Followers = 70, SwitchY = 80, FriendX = 80, RunAnim = 88,
-        BackdropScroll = 89, SwitchOrder = 90, FriendY = 90
+        FollowerCount = 66, RunAnim = 88, BackdropScroll = 89
     };
     static constexpr int CaveWidth = 50, CaveHeight = 25, CaveTileSize = 16;
     static constexpr int SwitchCount = 5, FriendCount = 3;
+    // Three rows of slots serve two phases in turn. While GetLev builds a cave they are its
+    // scratch, switch k (0..4) at + k of each row, and GetLev clears them when it is done; in play
+    // the same rows hold the followers and the friends, place or friend n (1..3) at + n.
+    enum GeneratorSlot { SwitchX = 70, SwitchY = 80, SwitchOrder = 90 };
+    enum PlayRecordSlot { Followers = SwitchX, FriendX = SwitchY, FriendY = SwitchOrder };
+    static_assert(SwitchX + SwitchCount <= SwitchY && SwitchY + SwitchCount <= RunAnim &&
+                  BackdropScroll + 1 <= SwitchOrder, "the rows keep clear of each other and of the rest");
+    static_assert(FriendCount < SwitchCount, "friends 1..3 fit in a row of five");
     static constexpr int FramesPerWorld = 12;   // tiles, backdrop tiles, chain pieces per world
     void GetLev();
     void Put(int x, int y, int code);
@@ -188,7 +225,6 @@ public:
     void ShowQuitGame();
     void PlayTick(bool still);
     void LoadGame();
-    void EndGame(int reason);
     void Gimme(int points, float x, float y);
     void Gimme(int points, float x, float y, float hue);
     PlayView Geometry();
@@ -243,18 +279,17 @@ public:
     void BumblesquawkScoreDisplay(int showLives);
 
     // ---- Pause (pause.cpp) ----
-    static constexpr int EndQuit = -1;       // the reason a game quit from the pause menu ends with
     static constexpr int LockPauseStep = 1;  // KeyLock entry of the pause menu's left/right steps
-    int PauseCursor;   // selected pause button: 0 quit, 1 resume, 2 options
+    enum PauseButtonId { PauseQuit = 0, PauseResume = 1, PauseOptions = 2 };
+    int PauseCursor;   // selected pause button
     int PauseSlide;    // how far the pause buttons are pushed down, 0..480 canvas units
     int PauseIdle;     // counts down while nothing is pressed; back to 0 on a press or a step
     void Ingame();
     void PauseMenu();
-    void StartPause();
     bool PauseButton(int index, float x, float y, int frame, float confirm);
 
     // ---- Title menu and level-set list (menu.cpp) ----
-    static constexpr int LockRepeatGap = 6;  // level-set list: updates between repeated steps
+    static constexpr int LockRepeatGap = 6;  // level-set list: the wait after its next repeated step
     static constexpr int TouchAny = 0;       // TouchLock entry of all pointers at once (the list)
     int MenuCursor;    // highlighted title button: -2 Credits, -1 Quit, 0 Start, 1 Options
     float ListY;       // y of the level-set list's first row, eased toward its resting place
@@ -266,10 +301,6 @@ public:
     void TitleAction(int id);
     void MoveTitleCursor(int id);
     void Menu_Default(const std::string& items);
-    void ShowLevelSets();
-    void ShowTitlePage();
-    void OpenCredits();
-    void StartGame();
 
     // ---- Options page (options.cpp) ----
     static constexpr int LockOptionCursor = 0;   // the up/down step of the cursor
@@ -309,7 +340,8 @@ public:
     // ---- Bindings: defaults and the binding editor (bindings.cpp) ----
     static constexpr int LockRedefNav = 0;       // the editor's navigation keys
     static constexpr int LockRedefCapture = 66;  // capture state: 0 idle, 1 waiting for release, 2 capturing
-    int RedefRow;            // selected row: -2 Save, -1 Test, 0..4 the rows of the pad
+    static constexpr int RowSave = -2, RowTest = -1;   // the two rows above the pad's rows 0..4
+    int RedefRow;            // selected row: Save, Test or a row of the pad
     int RedefColumn;         // selected column within the row
     int RedefLockCount;      // capture updates left that lock the inputs after reading them
     int RedefCaptureTimer;   // updates left for the capture
@@ -331,7 +363,6 @@ public:
     void Credits();
     void AddCredits(const std::string& line);
     void AddDefaultCredits();
-    void CloseCredits();
     void DrawCreditWeb();
     void DrawCreditLines();
 
@@ -342,3 +373,22 @@ public:
 };
 
 extern MyGame ThisGame;
+
+// The screens that one update runs. The dispatcher reaches them through this table, not by name,
+// so that a test can put stand-ins in their place and see in which order they run.
+struct ScreenCalls {
+    void (*DoMenu)(MyGame& g);
+    void (*LoadMenu)(MyGame& g);
+    void (*DoGame)(MyGame& g);
+    void (*ShowQuitGame)(MyGame& g);
+    void (*Ingame)(MyGame& g);
+    void (*PauseMenu)(MyGame& g);
+    void (*LoadGame)(MyGame& g);
+    void (*Options)(MyGame& g);
+    void (*Credits)(MyGame& g);
+    void (*RedefineKeys)(MyGame& g);
+    void (*EnterYourName)(MyGame& g);
+    void (*DoParticles)(MyGame& g);
+};
+
+extern ScreenCalls Screens;

@@ -10,15 +10,15 @@
 void MyGame::KeyDefaults() {
     // Arrows and keypad, then the letter keys, then the spare keys for the buttons.
     static const int keyboard[][2] = {
-        {BtnUp, 265}, {BtnRight, 262}, {BtnDown, 264}, {BtnLeft, 263},
-        {BtnUp, 328}, {BtnRight, 326}, {BtnDown, 325}, {BtnLeft, 324},
-        {Btn1, 90}, {Btn2, 88}, {Btn3, 67}, {Btn4, 86}, {BtnShoulderL, 66}, {BtnShoulderR, 78},
-        {BtnUp, 87}, {BtnRight, 68}, {BtnDown, 83}, {BtnLeft, 65},
-        {Btn1, 75}, {Btn2, 76}, {Btn3, 74}, {Btn4, 73}, {BtnShoulderL, 85}, {BtnShoulderR, 79},
-        {Btn1, 32}, {Btn1, 257}, {Btn1, 335},
-        {Btn2, 341}, {Btn2, 345}, {Btn3, 342}, {Btn3, 346},
-        {Btn4, 340}, {Btn4, 344},
-        {BtnStart, 256}, {BtnBack, 259},
+        {BtnUp, KeyUp}, {BtnRight, KeyRight}, {BtnDown, KeyDown}, {BtnLeft, KeyLeft},
+        {BtnUp, KeyPad8}, {BtnRight, KeyPad6}, {BtnDown, KeyPad5}, {BtnLeft, KeyPad4},
+        {Btn1, KeyZ}, {Btn2, KeyX}, {Btn3, KeyC}, {Btn4, KeyV}, {BtnShoulderL, KeyB}, {BtnShoulderR, KeyN},
+        {BtnUp, KeyW}, {BtnRight, KeyD}, {BtnDown, KeyS}, {BtnLeft, KeyA},
+        {Btn1, KeyK}, {Btn2, KeyL}, {Btn3, KeyJ}, {Btn4, KeyI}, {BtnShoulderL, KeyU}, {BtnShoulderR, KeyO},
+        {Btn1, KeySpace}, {Btn1, KeyEnter}, {Btn1, KeyPadEnter},
+        {Btn2, KeyLeftControl}, {Btn2, KeyRightControl}, {Btn3, KeyLeftAlt}, {Btn3, KeyRightAlt},
+        {Btn4, KeyLeftShift}, {Btn4, KeyRightShift},
+        {BtnStart, KeyEscape}, {BtnBack, KeyBackspace},
     };
     for (auto& b : keyboard) SetKey(b[0], b[1]);
     // Direction pad (pad buttons 10..13), face buttons, shoulders, then Start (7) and Back (6).
@@ -27,19 +27,17 @@ void MyGame::KeyDefaults() {
         {Btn1, 0}, {Btn2, 1}, {Btn3, 2}, {Btn4, 3}, {BtnShoulderL, 4}, {BtnShoulderR, 5},
         {BtnStart, 7}, {BtnBack, 6},
     };
-    for (int p = 0; p < 4; p++)
-        for (auto& b : pad) SetKey(b[0], 500 + 100 * p + b[1]);
+    for (int p = 0; p < Pads; p++)
+        for (auto& b : pad) SetKey(b[0], PadCode(p, b[1]));
 }
 
 
 // ---- The binding editor ----
 
-constexpr int RowSave = -2, RowTest = -1, PadRows = 5, PadColumns = 4;
+constexpr int PadRows = 5, PadColumns = 4;
 constexpr int SelectTest = -1, SelectSave = -2;   // what the two rows above the pad select
 constexpr int CaptureIdle = 0, CaptureWaitRelease = 1, Capturing = 2;
 constexpr int CaptureUpdates = 359, TestUpdates = 359, CaptureLockedUpdates = 2;
-constexpr int BindingRows = 64;
-constexpr int ButtonCount = BtnShoulderR + 1;
 constexpr int UpdatesPerSecond = 60;
 constexpr float PadBelowBottom = 112;   // the pad's centre line lies this far above the bottom edge
 constexpr float EditorButtonsY = -160, SaveAbove = 40, EditorButtonW = 200, EditorButtonH = 32;
@@ -61,11 +59,11 @@ static const int LastColumn[PadRows] = {1, 1, 3, 1, 1};
 
 // The name the capture prompt gives each bindable button; the second stick is not bindable here.
 static const char* ButtonLabel(int button) {
-    static const char* const labels[ButtonCount] = {
+    static const char* const labels[VirtualButtons] = {
         "Up", "Right", "Down", "Left", "", "", "", "", "Start", "Back/Select",
         "Button 1", "Button 2", "Button 3", "Button 4", "Left Shoulder", "Right Shoulder",
     };
-    return button >= 0 && button < ButtonCount ? labels[button] : "";
+    return button >= 0 && button < VirtualButtons ? labels[button] : "";
 }
 
 // ---- The pad picture ----
@@ -203,13 +201,9 @@ void MyGame::RedefIdle(float cx, float by, int selected) {
     for (int k : keys) held = std::max(held, PlayKeyAll(k));
     ReleaseLatch(LockRedefNav, (float)held);
     int* moves[] = {&RedefRow, &RedefRow, &RedefColumn, &RedefColumn};
-    for (int i = 0; i < 4; i++) {
-        if (!FreshPress(LockRedefNav, (float)PlayKeyAll(keys[i]))) continue;
-        KeyLock[LockRedefNav] = 1;
-        *moves[i] += i % 2 ? 1 : -1;
-    }
-    if (FreshPress(LockRedefNav, (float)PlayKeyAll(PlayKeyAction))) {
-        KeyLock[LockRedefNav] = 1;
+    for (int i = 0; i < 4; i++)
+        if (TakePress(LockRedefNav, (float)PlayKeyAll(keys[i]))) *moves[i] += i % 2 ? 1 : -1;
+    if (TakePress(LockRedefNav, (float)PlayKeyAll(PlayKeyAction))) {
         if (selected == SelectSave) {
             CloseBindingEditor();
         } else if (selected == SelectTest) {

@@ -97,12 +97,6 @@ void MyGame::AddDefaultCredits() {
     for (const char* line : lines) AddCredits(line);
 }
 
-void MyGame::CloseCredits() {
-    Overlay = OverlayNone;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
 void MyGame::Credits() {
     AddPlatBG();
     ResetDraw();
@@ -113,10 +107,10 @@ void MyGame::Credits() {
     float close = std::max({Joy(BtnStart), Joy(Btn1), Joy(BtnBack), Joy(Btn2)});
     ReleaseLatch(LockClose, close);
     float keys = std::max({close, (float)PlayKey(PlayKeyEscape), (float)PlayKey(PlayKeyEnter)});
-    if (FreshPress(LockClose, keys)) CloseCredits();
+    if (TakePress(LockClose, keys)) CloseCredits();
     ReleaseTouches();
     for (int p = 0; p < PointerSlotCount; p++)
-        if (FreshTouch(p + 1, TouchDown(p) > 0)) CloseCredits();
+        if (TakeTouch(p + 1, TouchDown(p) > 0)) CloseCredits();
 
     // The roll moves a fixed distance per update, three times as fast while a direction is held,
     // and starts again once the last line has rolled out of sight.

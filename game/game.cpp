@@ -1,12 +1,32 @@
 // The game's spine: the home folder, the start-up order, the main loop, the tick scheduler,
-// one update and one render, the screen dispatcher, the reset of the game state and LockKeys.
-// Everything reaches the platform through the core.
+// one update and one render, the screen dispatcher with its table of screens and the reset of
+// the game state. Everything reaches the platform through the core.
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include "game/MyGame.h"
 
 MyGame ThisGame;
+
+// Each entry calls the screen it is named after.
+static ScreenCalls GameScreens() {
+    ScreenCalls s;
+    s.DoMenu = [](MyGame& g) { g.DoMenu(); };
+    s.LoadMenu = [](MyGame& g) { g.LoadMenu(); };
+    s.DoGame = [](MyGame& g) { g.DoGame(); };
+    s.ShowQuitGame = [](MyGame& g) { g.ShowQuitGame(); };
+    s.Ingame = [](MyGame& g) { g.Ingame(); };
+    s.PauseMenu = [](MyGame& g) { g.PauseMenu(); };
+    s.LoadGame = [](MyGame& g) { g.LoadGame(); };
+    s.Options = [](MyGame& g) { g.Options(); };
+    s.Credits = [](MyGame& g) { g.Credits(); };
+    s.RedefineKeys = [](MyGame& g) { g.RedefineKeys(); };
+    s.EnterYourName = [](MyGame& g) { g.EnterYourName(); };
+    s.DoParticles = [](MyGame& g) { g.DoParticles(); };
+    return s;
+}
+
+ScreenCalls Screens = GameScreens();
 
 static const char* const GameName = "Bumblesquawk Zib - Beta2";
 static const char* const ScrambleKeyword = "Five quick Zebras jump over 42 lazy Dogs now.";
@@ -28,7 +48,7 @@ void MyGame::SetHome(const char* path) {
 
 void MyGame::Startup(const char* path) {
     SetHome(path);
-    Begin(552, GameName);
+    Begin(GameNumber, GameName);
     GameVersion = 1;
     SetKeyword(ScrambleKeyword);
     Smooth(0);
@@ -166,52 +186,36 @@ void MyGame::Render() { RenderGame(VirtualW, VirtualH); }
 void MyGame::LoopTarget() {
     if (Overlay == OverlayNone) {
         switch (GameState) {
-        case StateMenu: DoMenu(); break;
-        case StateLoadMenu: LoadMenu(); break;
+        case StateMenu: Screens.DoMenu(*this); break;
+        case StateLoadMenu: Screens.LoadMenu(*this); break;
         case StateGame:
             // A game quit from the pause menu takes no more turns: under its splash it is only
             // drawn as it was left.
-            if (Paused == 0 && Ending == EndQuit) ShowQuitGame();
+            if (Paused == 0 && Ending == EndQuit) Screens.ShowQuitGame(*this);
             if (Paused == 0 && Ending != EndQuit) {
-                DoGame();
-                Ingame();
+                Screens.DoGame(*this);
+                Screens.Ingame(*this);
             }
-            if (Paused == 1) PauseMenu();
+            if (Paused == 1) Screens.PauseMenu(*this);
             break;
-        case StateLoadGame: LoadGame(); break;
+        case StateLoadGame: Screens.LoadGame(*this); break;
         default: break;
         }
     }
-    if (Overlay == OverlayOptions) Options();
-    if (Overlay == OverlayCredits) Credits();
-    if (Overlay == OverlayRedefineKeys) RedefineKeys();
-    if (Overlay == OverlayEnterYourName) EnterYourName();
-    DoParticles();
+    if (Overlay == OverlayOptions) Screens.Options(*this);
+    if (Overlay == OverlayCredits) Screens.Credits(*this);
+    if (Overlay == OverlayRedefineKeys) Screens.RedefineKeys(*this);
+    if (Overlay == OverlayEnterYourName) Screens.EnterYourName(*this);
+    Screens.DoParticles(*this);
 }
 
 // ---- Game state ----
 
 void MyGame::FlushGame() {
     Paused = 0;
-    Ending = 0;
+    Ending = EndNone;
     EndTimer = 0;
     memset(LevelMap, 0, sizeof LevelMap);
     memset(PlayState, 0, sizeof PlayState);
     memset(Particles, 0, sizeof Particles);
-}
-
-void MyGame::LoadMenu() {
-    HandleDefaultScoreboards();
-    Save();
-    StopMusic();
-    PlaySFX(SfxJingle, 1.0f);
-    Ending = 0;
-    GameState = StateMenu;
-}
-
-void MyGame::LockKeys() {
-    for (int n = 0; n < 100; n++) {
-        KeyLock[n] = 1;
-        TouchLock[n] = 1;
-    }
 }

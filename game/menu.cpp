@@ -84,7 +84,7 @@ static int RightOf(int id) { return id == TitleOptions ? TitleCredits : id + 1; 
 void MyGame::Menu_Start() {
     int escape = PlayKey(PlayKeyEscape);
     ReleaseLatch(LockEscape, (float)escape);
-    if (FreshPress(LockEscape, (float)escape)) GameBreak = 1;
+    if (TakePress(LockEscape, (float)escape)) QuitProgram();
 
     // Start or Button 1 confirm, Button 2 cancels; swapped for players used to the other way.
     float confirm = std::max(Joy(BtnStart), Joy(Btn1)), cancel = Joy(Btn2);
@@ -117,13 +117,13 @@ void MyGame::TitleButton(int id, float confirm) {
     int hit = MouseIn_Radius(x, y, r + 16);
 
     if (lit) {
-        if (FreshPress(LockStep, Joy(BtnLeft))) MoveTitleCursor(LeftOf(id));
-        if (FreshPress(LockStep, Joy(BtnRight))) MoveTitleCursor(RightOf(id));
-        if (FreshPress(LockConfirm, confirm)) TitleAction(id);
+        if (TakePress(LockStep, Joy(BtnLeft))) MoveTitleCursor(LeftOf(id));
+        if (TakePress(LockStep, Joy(BtnRight))) MoveTitleCursor(RightOf(id));
+        if (TakePress(LockConfirm, confirm)) TitleAction(id);
     }
     bool down = hit > 0 && TouchDown(hit - 1) > 0;
-    if (MenuCursor == id && FreshTouch(hit, down)) TitleAction(id);
-    if (MenuCursor != id && FreshTouch(hit, down)) MoveTitleCursor(id);
+    if (MenuCursor == id && TakeTouch(hit, down)) TitleAction(id);
+    if (MenuCursor != id && TakeTouch(hit, down)) MoveTitleCursor(id);
     ResetDraw();
 }
 
@@ -164,8 +164,8 @@ void MyGame::DrawTitleButton(int id, float x, float y, float r, float s) {
 void MyGame::TitleAction(int id) {
     switch (id) {
     case TitleStart: ShowLevelSets(); break;
-    case TitleQuit: GameBreak = 1; break;
-    case TitleOptions: OpenOptions(true); break;
+    case TitleQuit: QuitProgram(); break;
+    case TitleOptions: OpenOptionsFromTitle(); break;
     default: OpenCredits(); break;
     }
 }
@@ -176,45 +176,13 @@ void MyGame::MoveTitleCursor(int id) {
     PlaySFX(SfxCursor, 1.0f);
 }
 
-// ---- Ways between the pages and out of the menu ----
-
-void MyGame::ShowLevelSets() {
-    MenuPage = 1;
-    LockKeys();
-    PlaySFX(SfxConfirm, 1.0f);
-}
-
-void MyGame::ShowTitlePage() {
-    MenuPage = 0;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
-void MyGame::OpenCredits() {
-    Overlay = OverlayCredits;
-    LockKeys();
-    PlaySFX(SfxConfirm);
-}
-
-// Starts a game of the selected level set. Started with a key or a pad button, the pause button
-// stays invisible during the play and the mouse pointer leaves the window.
-void MyGame::StartGame() {
-    PlaySFX(SfxConfirm);
-    GameState = StateLoadGame;
-    Difficulty = Opt[OptLevelSet];
-    PointerMode = 1;
-    if (Joy(Btn1) > PressedAbove || Joy(BtnStart) > PressedAbove) {
-        PointerMode = 0;
-        BumpCursor();
-    }
-    LockKeys();
-}
-
 // ---- Level-set page ----
 
 constexpr float ListX = 228, ListBarW = 256, ListBarH = 32;   // the bars, centred on ListX
 constexpr float ListStep = 46;                  // rows apart in a landscape window; the resting places
-constexpr int RepeatFirst = 24, RepeatFaster = 6, RepeatFastest = 3;   // key repeat, in updates
+// Held, a direction steps at once, then after 24, 18, 12 and 6 updates, then every 3; the
+// splash's hold-off runs down the same count.
+constexpr KeyRepeat ListRepeat = {LockStep, MyGame::LockRepeatGap, 24, 6, 3};
 constexpr float DirectionsIdleBelow = 0.25f;    // all four directions below this restart the repeat
 
 // A selection outside the list (a settings file may hold anything) wraps round to the other end.
@@ -260,16 +228,12 @@ void MyGame::Menu_Default(const std::string& items) {
         Alpha(selected ? 0.7f : 0.3f * fade);
         Rect(ListX, y, ListBarW, ListBarH);
         bool press = MouseIn_Centered(ListX, y, ListBarW, ListBarH) > 0 && PointerDown > 0;
-        if (!selected && FreshTouch(TouchAny, press)) {
-            TouchLock[TouchAny] = 1;
+        if (!selected && TakeTouch(TouchAny, press)) {
             PlaySFX(SfxConfirm);
             Opt[OptLevelSet] = i + 1;
             PanelTimer = PanelPage = 0;
         }
-        if (i == Opt[OptLevelSet] - 1 && FreshTouch(TouchAny, press)) {
-            TouchLock[TouchAny] = 1;
-            chosen = true;
-        }
+        if (i == Opt[OptLevelSet] - 1 && TakeTouch(TouchAny, press)) chosen = true;
 
         SetRot(90);
         InkRot(hue, 0.5f, 1.0f);
@@ -290,25 +254,15 @@ void MyGame::Menu_Default(const std::string& items) {
     // Escape is bound to Start: while it is down, Start means back, not choose.
     float confirm = std::max(Joy(Btn1), Joy(BtnStart));
     ReleaseLatch(LockConfirm, confirm);
-    if (FreshPress(LockConfirm, confirm) && PlayKey(PlayKeyEscape) == 0) {
+    if (PlayKey(PlayKeyEscape) == 0 && TakePress(LockConfirm, confirm)) {
         LockKeys();
         chosen = true;
     }
 
-    // Key repeat: the first step at once, the next after 24, 18, 12 and 6 updates, then every 3.
-    int& wait = KeyLock[LockStep];
-    int& gap = KeyLock[LockRepeatGap];
-    wait = std::max(wait - 1, 0);
-    gap = std::max(gap, RepeatFastest);
-    if (std::max({Joy(BtnUp), Joy(BtnRight), Joy(BtnDown), Joy(BtnLeft)}) < DirectionsIdleBelow) {
-        wait = 0;
-        gap = RepeatFirst;
-    }
+    RepeatCount(ListRepeat, std::max({Joy(BtnUp), Joy(BtnRight), Joy(BtnDown), Joy(BtnLeft)}) < DirectionsIdleBelow);
     for (int step : {-1, 1}) {
         float held = step < 0 ? std::max(Joy(BtnUp), Joy(BtnLeft)) : std::max(Joy(BtnDown), Joy(BtnRight));
-        if (held <= PressedAbove || wait != 0) continue;
-        wait = gap;
-        gap -= RepeatFaster;
+        if (!RepeatStep(ListRepeat, held > PressedAbove)) continue;
         Opt[OptLevelSet] += step;
         PlaySFX(SfxCursor, step < 0 ? 1.2f : 0.8f);
         PanelTimer = PanelPage = 0;
@@ -321,9 +275,9 @@ void MyGame::Menu_Default(const std::string& items) {
     SetSize(2.0f);
     SetCol(255, 200, 200, 0.75f);
     DrawImg(ImgOptions, 32, 32, OptIconBack);
-    if (FreshTouch(TouchAny, MouseIn_Centered(32, 32, 64, 64) > 0 && PointerDown > 0)) ShowTitlePage();
+    if (TakeTouch(TouchAny, MouseIn_Centered(32, 32, 64, 64) > 0 && PointerDown > 0)) ShowTitlePage();
 
     float back = std::max(Joy(Btn2), Joy(BtnStart));
     ReleaseLatch(LockCancel, back);
-    if (FreshPress(LockCancel, back)) ShowTitlePage();
+    if (TakePress(LockCancel, back)) ShowTitlePage();
 }

@@ -11,7 +11,10 @@ constexpr int OddCellShift = 8;        // an odd cell sits in bits 8..13 of its 
 constexpr int PickerReach = 4;         // characters shown above and below the selected one
 constexpr float CellGap = 40, CellW = 36, CellH = 64, FirstCellX = -220, PickerGap = 64;
 constexpr float PickThreshold = 0.3f, MoveThreshold = 0.4f;
-constexpr int RepeatFirst = 30, RepeatFaster = 8, RepeatFastest = 2;   // held Up/Down, in updates
+// Held, Up or Down changes the character at once, then after 30, 22, 14 and 6 updates, then
+// every 2. The step is taken while the cells are drawn and the count after them, so a key held
+// as the screen opens steps only from its second update.
+constexpr KeyRepeat PickRepeat = {MyGame::LockNameRepeat, MyGame::LockNameGap, 30, 8, 2};
 
 static int NameCode(const int* opt, int cell) {
     int entry = opt[OptName + cell / 2];
@@ -64,44 +67,29 @@ void MyGame::EnterYourName() {
     EditNameCells();
 }
 
-// The column of characters around the selected cell's own, which Up and Down scroll through: at
-// once, then after 30, 22, 14 and 6 updates, then every 2 while held. The cell is written back
-// every update, changed or not.
+// The column of characters around the selected cell's own, which Up and Down scroll through. The
+// cell is written back every update, changed or not.
 void MyGame::PickNameCharacter(int cell) {
     float x = VirtualW / 2 + FirstCellX + CellGap * cell, cy = VirtualH / 2;
     int code = NameCode(Opt, cell);
     for (int k = -PickerReach; k <= PickerReach; k++) Text(x, cy + PickerGap * k, fstr("%c", Char64b(code + k)), 1);
-    int& wait = KeyLock[LockNameRepeat];
-    int& gap = KeyLock[LockNameGap];
-    if (Joy(BtnUp) > PickThreshold && wait <= 0) {
+    if (RepeatStep(PickRepeat, Joy(BtnUp) > PickThreshold)) {
         code = (code + CodeBits) & CodeBits;
-        wait = gap;
-        gap -= RepeatFaster;
         PlaySFX(SfxCursor, 0.5f);
-    } else if (Joy(BtnDown) > PickThreshold && wait <= 0) {
+    } else if (RepeatStep(PickRepeat, Joy(BtnDown) > PickThreshold)) {
         code = (code + 1) & CodeBits;
-        wait = gap;
-        gap -= RepeatFaster;
         PlaySFX(SfxCursor, 0.6f);
     }
     SetNameCode(Opt, cell, code);
 }
 
 void MyGame::EditNameCells() {
-    int& wait = KeyLock[LockNameRepeat];
-    int& gap = KeyLock[LockNameGap];
-    if (wait > 0) wait -= 1;
-    gap = std::max(gap, RepeatFastest);
-    if (Joy(BtnUp) < PickThreshold && Joy(BtnDown) < PickThreshold) {
-        wait = 0;
-        gap = RepeatFirst;
-    }
+    RepeatCount(PickRepeat, Joy(BtnUp) < PickThreshold && Joy(BtnDown) < PickThreshold);
 
     int& c = OptionCursor;
     ReleaseLatch(LockNameStep, std::max(Joy(BtnLeft), Joy(BtnRight)));
-    int step = Joy(BtnRight) > MoveThreshold ? 1 : Joy(BtnLeft) > MoveThreshold ? -1 : 0;
-    if (step != 0 && KeyLock[LockNameStep] == 0) {
-        KeyLock[LockNameStep] = 1;
+    for (int step : {1, -1}) {
+        if (!TakePress(LockNameStep, Joy(step > 0 ? BtnRight : BtnLeft), MoveThreshold)) continue;
         c = (c + NameCells + step) % NameCells;
         PlaySFX(SfxConfirm, step > 0 ? 1.2f : 0.8f);
     }
@@ -110,19 +98,16 @@ void MyGame::EditNameCells() {
     ReleaseLatch(LockNameAction, std::max({Joy(Btn1), Joy(Btn2), enter, escape}));
     // Button 1 carries the character on to the next cell. Enter is bound to Button 1 too, but
     // it finishes the entry instead.
-    if (Joy(Btn1) > MoveThreshold && enter == 0 && KeyLock[LockNameAction] == 0 && c < NameCells - 1) {
+    if (enter == 0 && c < NameCells - 1 && TakePress(LockNameAction, Joy(Btn1), MoveThreshold)) {
         int code = NameCode(Opt, c);
-        KeyLock[LockNameAction] = 1;
         c += 1;
         SetNameCode(Opt, c, code);
         PlaySFX(SfxConfirm, 1.5f);
     }
-    if (Joy(Btn2) > MoveThreshold && KeyLock[LockNameAction] == 0) {
+    if (TakePress(LockNameAction, Joy(Btn2), MoveThreshold)) {
         SetNameCode(Opt, c, 0);
         if (c > 0) c -= 1;
-        KeyLock[LockNameAction] = 1;
         PlaySFX(SfxConfirm, 0.5f);
     }
-    bool finish = Joy(Btn3) > MoveThreshold || Joy(Btn4) > MoveThreshold || escape != 0 || enter != 0;
-    if (finish && KeyLock[LockNameAction] == 0) CloseNameEntry();
+    if (TakePress(LockNameAction, std::max({Joy(Btn3), Joy(Btn4), escape, enter}), MoveThreshold)) CloseNameEntry();
 }

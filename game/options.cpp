@@ -39,18 +39,14 @@ void MyGame::Options() {
     ReleaseLatch(LockOptionCursor, std::max(Joy(BtnUp), Joy(BtnDown)));
     ReleaseLatch(LockStep, std::max(Joy(BtnLeft), Joy(BtnRight)));
     for (int step : {-1, 1}) {
-        if (!FreshPress(LockOptionCursor, Joy(step < 0 ? BtnUp : BtnDown))) continue;
-        KeyLock[LockOptionCursor] = 1;
+        if (!TakePress(LockOptionCursor, Joy(step < 0 ? BtnUp : BtnDown))) continue;
         OptionCursor += step;
         PlaySFX(SfxCursor, SelectPitch);
     }
     OptionCursor = std::clamp(OptionCursor, 0, std::max(OptionRowCount - 1, 0));
 
     ReleaseLatch(LockClose, Joy(BtnBack));
-    if (FreshPress(LockClose, Joy(BtnBack))) {
-        CloseOptions();
-        PlaySFX(SfxConfirm);
-    }
+    if (TakePress(LockClose, Joy(BtnBack))) BackFromOptions();
     ReleaseTouches();
 
     // A press that no row took drags the page along with the pointer's vertical movement.
@@ -67,7 +63,7 @@ void MyGame::OptionsList() {
     // confirmed the pause menu's options button does not close it again at once.
     float escape = (float)PlayKey(PlayKeyEscape);
     ReleaseLatch(LockEscape, escape);
-    if (FreshPress(LockEscape, escape)) CloseOptions();
+    if (TakePress(LockEscape, escape)) CloseOptions();
 
     if (AddToggleOption(-1, OptIconBack, "Back", "Return", "Return") > -1) CloseOptions();
     AddOptionLabel("Sound");
@@ -163,8 +159,7 @@ void MyGame::ReleaseOptionRow() { ReleaseLatch(LockOptionRow, std::max(OptionCon
 
 // A pointer press on a row that is not selected only selects it.
 void MyGame::SelectOptionRow(const OptionRowPlace& row) {
-    if (row.selected || !FreshPress(LockOptionRow, row.touched ? 1.0f : 0.0f)) return;
-    KeyLock[LockOptionRow] = 1;
+    if (row.selected || !TakePress(LockOptionRow, row.touched ? 1.0f : 0.0f)) return;
     OptionCursor = OptionRowCount;
     PlaySFX(SfxCursor, SelectPitch);
 }
@@ -189,19 +184,16 @@ int MyGame::AddLinearOption(int opt, int icon, const std::string& label, int max
             if (value && *value == i) Text(x, row.y, "|", 1);
         }
     }
-    if (value && row.selected && FreshPress(LockOptionRow, OptionConfirm())) {
+    if (value && row.selected && TakePress(LockOptionRow, OptionConfirm())) {
         *value = *value > 0 ? 0 : max;
-        KeyLock[LockOptionRow] = 1;
         PlaySFX(SfxCursor, ValuePitch);
     }
-    if (value && row.selected && *value > 0 && FreshPress(LockStep, Joy(BtnLeft))) {
+    if (value && row.selected && *value > 0 && TakePress(LockStep, Joy(BtnLeft))) {
         *value -= 1;
-        KeyLock[LockStep] = 1;
         PlaySFX(SfxCursor, ValuePitch);
     }
-    if (value && row.selected && *value < max && FreshPress(LockStep, Joy(BtnRight))) {
+    if (value && row.selected && *value < max && TakePress(LockStep, Joy(BtnRight))) {
         *value += 1;
-        KeyLock[LockStep] = 1;
         PlaySFX(SfxCursor, ValuePitch);
     }
     SelectOptionRow(row);
@@ -224,8 +216,8 @@ int MyGame::AddToggleOption(int opt, int icon, const std::string& label, const s
     int result = -1;
     bool selected = OptionCursor == OptionRowCount;
     float press = std::max(OptionConfirm(), row.touched ? 1.0f : 0.0f);
-    if (selected && FreshPress(LockOptionRow, press)) {
-        KeyLock[LockOptionRow] = 1;
+    if (selected && TakePress(LockOptionRow, press)) {
+        // The flip holds off the sliders' Left/Right steps too, until they are let go.
         KeyLock[LockStep] = 1;
         if (value) *value = 1 - *value;
         PlaySFX(SfxConfirm);

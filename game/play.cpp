@@ -1,8 +1,8 @@
 // The play: LoadGame starts a game in the fixed starting room; DoGame runs one tick per update:
 // backdrop, trail, cave, friends, player, collisions and landings, controls and time-scaled
-// motion, the scroll-in of the next cave, chains, death and the score line; EndGame starts the
-// end-of-game splash. Relies on the cave queries (cave.cpp), the friends and chains
-// (friends.cpp), the particle pool and the score display.
+// motion, the scroll-in of the next cave, chains, death and the score line. Relies on the cave
+// queries (cave.cpp), the friends and chains (friends.cpp), the particle pool, the score display
+// and EndGame (screens.cpp) once the lives are gone.
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -76,13 +76,6 @@ void MyGame::LoadGame() {
     PlayState[Lives] = StartLives;
     PlayState[SwitchesPressed] = SwitchCount;   // the room's exit is open from the start
     GameState = StateGame;
-}
-
-void MyGame::EndGame(int reason) {
-    if (Ending != 0) return;
-    Ending = reason;
-    EndReason = reason;
-    EndTimer = 0;
 }
 
 void MyGame::Gimme(int points, float x, float y) { Gimme(points, x, y, 60); }
@@ -406,7 +399,7 @@ void MyGame::Die(PlayView& v) {
         PlayState[PlayerY] = PlayState[LevelH] - 6;
         PlayState[Frozen] = 1;
     }
-    if (PlayState[Lives] < 0) EndGame(1);
+    if (PlayState[Lives] < 0) EndGame(EndLivesLost);
     PlayState[FollowerCount] = 0;
     NoTrail();
 }

@@ -13,8 +13,6 @@ static const char* const KeptAsideSuffix = ".bak";
 constexpr int OptCount = (int)(sizeof(MyGame::Opt) / sizeof(int));
 constexpr int SettingsOpts = 100;     // Opt[0..99] live in the settings file, the rest in the score file
 constexpr int UserIDParts = 3;
-constexpr int ButtonCount = BtnShoulderR + 1;   // the sixteen virtual buttons
-constexpr int BindingRows = 64;       // rows per virtual button in the settings file
 constexpr int ScoreEntries = (int)(sizeof(MyGame::Scoreboards) / sizeof(int));
 constexpr int NotStored = -37171;     // what ReadInt gives past the end; this or less was never stored
 constexpr int NoScoreFile = 5;        // the stored checksum when no score file could be read
@@ -79,16 +77,16 @@ std::string MyGame::ScoreFileName() {
 // ---- Reading ----
 
 // The codes a binding can hold: none, a key of the window library, or a button or axis of one
-// of the four pads (500 + 100 x pad + slot).
+// of the pads.
 static bool BindingCode(int code) {
-    if (code == 0 || (code >= 32 && code <= 348)) return true;
-    return code >= 500 && code < 900 && code % 100 <= 97;
+    if (code == 0 || (code >= KeySpace && code <= KeyLast)) return true;
+    return code >= FirstPadCode && code < PadCode(Pads, 0) && code % PadCodeStride < PadBindableSlots;
 }
 
 // Each button's 64 stored rows replace its bindings only when all 64 are there, so a file cut
 // inside them leaves that button's defaults whole. Codes that name nothing are skipped.
 static void ReadBindings(MyGame& g) {
-    for (int b = 0; b < ButtonCount; b++) {
+    for (int b = 0; b < VirtualButtons; b++) {
         int rows[BindingRows];
         bool whole = true;
         for (int& r : rows) {
@@ -198,7 +196,7 @@ void MyGame::Load() {
 void MyGame::Save() {
     int opened = WriteFile(SettingsFile);
     for (int i = 0; i < SettingsOpts; i++) WriteInt(Opt[i]);
-    for (int b = 0; b < ButtonCount; b++)
+    for (int b = 0; b < VirtualButtons; b++)
         for (int r = 0; r < BindingRows; r++) WriteInt(KeyValue(b, r));
     if (!CloseFile() || !opened) Debuglog(fstr("Save Failed - %s", SettingsFile));
 

@@ -1,6 +1,7 @@
 // The scoreboards of the three level sets (best five and last five of each, inside Scoreboards,
 // saved whole in the score file), the panel that shows them beside the level-set list, and the
 // line of play information at the top of the play screen.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include "game/MyGame.h"
@@ -76,15 +77,10 @@ void MyGame::DisplayScoreboard() {
         Text(x + PanelWidth / 2 + dx, H / 2 - 139.5f + 67 * i + dy + 30, fstr("%08d", shown), 2);
     }
 
-    if (PointerDown > 0) {
-        KeyLock[LockPanelPage] = 1;
-        PanelTimer = SlideOutFrom;
-    }
-    if (Joy(Btn4) < ReleasedBelow && PointerDown == 0) KeyLock[LockPanelPage] = 0;
-    if (FreshPress(LockPanelPage, Joy(Btn4))) {
-        KeyLock[LockPanelPage] = 1;
-        PanelTimer = SlideOutFrom;
-    }
+    // A pointer pressed anywhere turns the page as well, and keeps it sliding out while held.
+    float press = std::max(Joy(Btn4), (float)PointerDown);
+    ReleaseLatch(LockPanelPage, press);
+    if (TakePress(LockPanelPage, press) || PointerDown > 0) PanelTimer = SlideOutFrom;
 }
 
 // The eased score, the board entry to beat next, the bonus left and a row of life icons.

@@ -3,12 +3,17 @@
 // fading out over it. Every update it shows, it keeps all input latched.
 #include "game/MyGame.h"
 
+constexpr int HandOverAfter = 120;   // updates of the growing splash before the menu comes back
+// What the splash leaves in the level-set list's repeat count: a direction held through it steps
+// the list only this many updates after the splash has gone.
+constexpr int ListHoldOff = 50;
+
 void MyGame::EndSplash() {
-    if (Ending != 0) {
+    if (Ending != EndNone) {
         EndTimer++;
-        if (EndTimer > 120) GameState = StateLoadMenu;
+        if (EndTimer > HandOverAfter) GameState = StateLoadMenu;
     }
-    if (Ending == 0 && EndTimer > 0) {
+    if (Ending == EndNone && EndTimer > 0) {
         EndTimer -= 3;
         if (EndTimer < 0) EndTimer = 0;
     }
@@ -25,16 +30,16 @@ void MyGame::EndSplash() {
         a = 0.4f;
     }
     float cx = VirtualW / 2, cy = VirtualH / 2;
-    const char* first = EndReason == -1 ? "Quit" : "Game";
-    const char* second = EndReason == -1 ? "Game" : "Over";
+    const char* first = EndReason == EndQuit ? "Quit" : "Game";
+    const char* second = EndReason == EndQuit ? "Game" : "Over";
     LockKeys();
-    KeyLock[LockStep] = 50;
+    KeyLock[LockStep] = ListHoldOff;
 
     SetCol(128, 128, 0, a);
-    SetRot(Ending != 0 ? r : 360 - r);
+    SetRot(Ending != EndNone ? r : 360 - r);
     Rect(cx, cy, 12 * s, 12 * s);
     SetCol(128, 64, 0, a);
-    SetRot(Ending != 0 ? -r : r - 360);
+    SetRot(Ending != EndNone ? -r : r - 360);
     Rect(cx, cy, 10 * s, 10 * s);
     SetCol(0, 0, 0, a);
     SetRot(0);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         // In from the options page's "Controller" row.
-        G.OpenOptions(true);
+        G.OpenOptionsFromTitle();
         G.OptionCursor = 7;
         Step();
         Tap(KeyAction);

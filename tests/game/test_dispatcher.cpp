@@ -1,8 +1,8 @@
 // The order in which one update runs the screens, whatever each screen does: the pause re-read
 // after the pause button, the overlay read afresh before each overlay, the particles last, and the
-// pointer-down flag taken before the poll. The screens are replaced at link time by stand-ins
-// (GNU ld's --wrap, set in tests/CMakeLists.txt for this program alone) that note their names and
-// change what a real screen would change; the dispatcher, the update and the poll are the game's.
+// pointer-down flag taken before the poll. Stand-ins take the screens' places in the dispatcher's
+// table of screens; they note their names and change what a real screen would change. The
+// dispatcher, the update and the poll are the game's.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -26,30 +26,33 @@ void Ran(const char* screen) {
     if (Acting.screen == screen) *Acting.member = Acting.value;
 }
 
-}  // namespace
-
-// The stand-ins, under the names the linker gives the calls to the screens.
-extern "C" {
-void __wrap__ZN6MyGame6DoMenuEv(MyGame*) { Ran("DoMenu"); }
-void __wrap__ZN6MyGame6DoGameEv(MyGame*) { Ran("DoGame"); }
-void __wrap__ZN6MyGame6IngameEv(MyGame*) { Ran("Ingame"); }
-void __wrap__ZN6MyGame9PauseMenuEv(MyGame*) { Ran("PauseMenu"); }
-void __wrap__ZN6MyGame8LoadGameEv(MyGame*) { Ran("LoadGame"); }
-void __wrap__ZN6MyGame7OptionsEv(MyGame*) { Ran("Options"); }
-void __wrap__ZN6MyGame7CreditsEv(MyGame*) { Ran("Credits"); }
-void __wrap__ZN6MyGame12RedefineKeysEv(MyGame*) { Ran("RedefineKeys"); }
-void __wrap__ZN6MyGame13EnterYourNameEv(MyGame*) { Ran("EnterYourName"); }
-void __wrap__ZN6MyGame11DoParticlesEv(MyGame*) { Ran("DoParticles"); }
+// The stand-ins; the play still drawn under a quit's splash and the return to the menu stay the
+// game's own.
+ScreenCalls StandIns() {
+    ScreenCalls s = Screens;
+    s.DoMenu = [](MyGame&) { Ran("DoMenu"); };
+    s.DoGame = [](MyGame&) { Ran("DoGame"); };
+    s.Ingame = [](MyGame&) { Ran("Ingame"); };
+    s.PauseMenu = [](MyGame&) { Ran("PauseMenu"); };
+    s.LoadGame = [](MyGame&) { Ran("LoadGame"); };
+    s.Options = [](MyGame&) { Ran("Options"); };
+    s.Credits = [](MyGame&) { Ran("Credits"); };
+    s.RedefineKeys = [](MyGame&) { Ran("RedefineKeys"); };
+    s.EnterYourName = [](MyGame&) { Ran("EnterYourName"); };
+    s.DoParticles = [](MyGame&) { Ran("DoParticles"); };
+    return s;
 }
-
-namespace {
 
 class Dispatcher : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         testclock::Install();
         StartGameOnce();
+        GameScreens = Screens;
+        Screens = StandIns();
     }
+    static void TearDownTestSuite() { Screens = GameScreens; }
+    static inline ScreenCalls GameScreens;
     void SetUp() override {
         fakeinput::Install();
         G.LoadTo = 0;

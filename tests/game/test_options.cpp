@@ -28,7 +28,7 @@ protected:
         G.Opt[OptInvertY] = 1;
         G.Opt[OptDebugStats] = G.DebugMode = 0;
         G.Paused = 0;
-        G.OpenOptions(true);
+        G.OpenOptionsFromTitle();
         Step();   // every key up: the page's latches come free
     }
     void TearDown() override {
@@ -160,7 +160,7 @@ TEST_F(OptionsPage, ActionRowsOpenTheirScreensAndSaveTheSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        G.OpenOptions(false);
+        G.OpenOptionsFromPause();
         G.RedefRow = 3;
         G.RedefColumn = 1;
         Step();
