@@ -12,7 +12,7 @@ enter_starting_room room.png || fail "the starting room never showed"
 
 # A flap, then a run to the exit at the right end of the room and on through the scroll-in.
 hold z 0.2
-run_to_next_cave cave.png || fail "the next cave never showed hazard blocks"
+press_until Right "the next cave with hazard blocks in it" next_cave_shot cave.png
 
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"

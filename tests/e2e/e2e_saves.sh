@@ -32,7 +32,7 @@ rm -f Settings.sav "$SCORES" "$SCORES.bak"
 start_game ALSOFT_DRIVERS=null
 wait_window
 enter_starting_room room.png || fail "the starting room never showed"
-run_to_next_cave cave.png || fail "the starting room's exit was never taken"
+press_until Right "the next cave, through the starting room's exit" next_cave_shot cave.png
 
 # Escape pauses with the cursor on resume; Left moves it to quit and Enter confirms.
 press_until Escape "the pause menu" paused

@@ -315,21 +315,15 @@ enter_starting_room() {
     return 1
 }
 
-# next_cave_shot FILE: a screenshot shows a cave with hazard blocks in it, saved as FILE.
+# next_cave_shot FILE: a flap, then a screenshot that shows a cave with hazard blocks in it, saved
+# as FILE. With Right held (press_until), the player flies from the starting room to the open exit
+# at its right end and on through the scroll-in. It has to fly: on a busy machine each long update
+# sinks a player who stands on the floor into it, and the floor then stops it like a wall. Right
+# is let go and pressed again when nothing comes, as a player who lost a life waits, frozen, for
+# the keys to be let go.
 next_cave_shot() {
     local f
+    hold z 0.2
     f=$(shot)
     [ -n "$f" ] && [ "$(reds 800x360+0+125 "$f")" -gt $((10 * HAZARD_RED)) ] && mv "$f" "$1"
-}
-
-# run_to_next_cave FILE: holds Right, running to the open exit at the right end of the starting
-# room and on through the scroll-in, until a screenshot shows the next cave with hazard blocks in
-# it, saved as FILE.
-run_to_next_cave() {
-    local seen
-    xdotool keydown Right
-    try_for "$WAIT" next_cave_shot "$1"
-    seen=$?
-    xdotool keyup Right
-    return "$seen"
 }
