@@ -13,8 +13,12 @@ for lines in 5 0; do
     head -n "$lines" <output.fifo >"$LOG" &
     HEAD_PID=$!
     start_game_into output.fifo
-    # Once the reader is gone, every further log line meets a closed pipe.
-    wait_for "the end of the reader of $lines lines" "$WAIT" reader_done
+    # Once the reader is gone, every further log line meets a closed pipe. A reader left waiting
+    # for a game that never wrote would keep the test's output open after the script: end it.
+    if ! try_for "$WAIT" reader_done; then
+        kill "$HEAD_PID"
+        fail "the reader of $lines lines did not end within $WAIT s"
+    fi
     wait "$HEAD_PID"
     [ "$(wc -l <"$LOG")" -eq "$lines" ] || fail "the reader did not get its $lines lines"
     # The log is cut short, so the window itself says that start-up got there: the game's own

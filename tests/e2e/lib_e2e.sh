@@ -45,7 +45,7 @@ game_ended() { ! game_running; }
 wait_exit() {
     if ! try_for "$1" game_ended; then
         kill "$GAME_PID"
-        fail "the game did not end"
+        fail "the game did not end within $1 s"
     fi
     wait "$GAME_PID"
     GAME_STATUS=$?
