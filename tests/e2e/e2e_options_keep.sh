@@ -35,10 +35,16 @@ options_lit() {
 options_page() { grab && yellow 392 53; }
 
 # row_selected Y: the selected row of the options page stands at height Y of the window. Its
-# frame sticks out left of every other row's, so a strip of its colour runs down x = 189.
+# frame sticks out left of every other row's, so at x = 189 its colour runs from Y - 20 to Y + 21,
+# with none just above and below (rows a few pixels apart tell apart by that).
 row_selected() {
-    grab && [ "$(convert screen.png -crop 1x31+189+$(($1 - 15)) +repage -separate \
-        -evaluate-sequence max -format "%[fx:int(255*minima)]" info:)" -gt 190 ]
+    local y="$1" points=() i
+    for ((i = -21; i <= 22; i++)); do points+=(189 $((y + i))); done
+    grab && pixels screen.png "${points[@]}" | awk '
+        { top = $1; if ($2 > top) top = $2; if ($3 > top) top = $3 }
+        (NR == 1 || NR == 44) && top > 190 { bad = 1 }
+        NR > 1 && NR < 44 && top <= 190 { bad = 1 }
+        END { exit bad || NR != 44 }'
 }
 # Where each row stands when selected, once the page has scrolled to it.
 ROW_SFX=213 ROW_MUSIC=299 ROW_NAME=441 ROW_FULLSCREEN=503 ROW_MOTION=509 ROW_OVERSCAN=499 ROW_CONTROLLER=497
