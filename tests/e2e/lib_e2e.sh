@@ -16,24 +16,18 @@ fail() { echo "FAIL: $*"; echo "---- stdout"; cat "$LOG"; echo "---- stderr"; ca
 
 # ---- Starting and ending the game ----
 
-# install_game: a copy of the game in $PWD, the test's scratch folder, so its home folder
-# (settings, scores, screenshots) is the test's own; the data is linked in.
-install_game() {
-    cp "$GAME" ./bumblesquawk
-    rm -rf Data
-    ln -s "$(dirname "$GAME")/Data" Data
-}
-
-# start_game [env assignments...]: runs the game from the scratch folder in the background, its
-# standard output in the log.
+# start_game [env assignments...]: runs a copy of the game from $PWD, the test's scratch folder,
+# so its home folder (settings, scores, screenshots) is the test's own; the data is linked in.
 start_game() { start_game_into "$LOG" "$@"; }
 
 # start_game_into FILE [env assignments...]: as start_game, with standard output going to FILE
-# (a pipe, say).
+# instead of the log (a pipe, say).
 start_game_into() {
     local out="$1"
     shift
-    install_game
+    cp "$GAME" ./bumblesquawk
+    rm -rf Data
+    ln -s "$(dirname "$GAME")/Data" Data
     env "$@" ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} ./bumblesquawk >"$out" 2>"$ERR" &
     GAME_PID=$!
 }
