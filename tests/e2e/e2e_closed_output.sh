@@ -5,24 +5,26 @@
 here="$(dirname "$0")"
 source "$here/lib_e2e.sh"
 
-cp "$GAME" ./bumblesquawk
-rm -rf Data
-ln -s "$(dirname "$GAME")/Data" Data
+reader_done() { ! kill -0 "$HEAD_PID" 2>/dev/null; }
 
 for lines in 5 0; do
     rm -f output.fifo
     mkfifo output.fifo
     head -n "$lines" <output.fifo >"$LOG" &
     HEAD_PID=$!
-    env ${GAME_PRELOAD:+LD_PRELOAD="$GAME_PRELOAD"} ./bumblesquawk >output.fifo 2>"$ERR" &
-    GAME_PID=$!
-    # Once the reader is gone, every further log line meets a closed pipe.
+    start_game_into output.fifo
+    # Once the reader is gone, every further log line meets a closed pipe. A reader left waiting
+    # for a game that never wrote would keep the test's output open after the script: end it.
+    if ! try_for "$WAIT" reader_done; then
+        kill "$HEAD_PID"
+        fail "the reader of $lines lines did not end within $WAIT s"
+    fi
     wait "$HEAD_PID"
     [ "$(wc -l <"$LOG")" -eq "$lines" ] || fail "the reader did not get its $lines lines"
-    WID=$(timeout 20 xdotool search --sync --onlyvisible --name "Bumblesquawk" 2>/dev/null | tail -n1)
-    [ -n "$WID" ] || fail "no game window appeared after the output closed ($lines lines read)"
-    xdotool windowfocus --sync "$WID" 2>/dev/null || true
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended when its output closed ($lines lines read)"
+    # The log is cut short, so the window itself says that start-up got there: the game's own
+    # 800 x 600 window, not the small first one.
+    focus_window 800x600 "a game window after the output closed ($lines lines read)"
+    game_running || fail "the game ended when its output closed ($lines lines read)"
     quit_by F4
     [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS after $lines lines were read"
 done

@@ -22,30 +22,34 @@ after_loading() {
     [ "$g" -gt $((r + 60)) ] && [ "$g" -gt $((b + 60)) ]
 }
 
+# loading_shot: a screenshot shows the logo while loading, kept as loading.png. One that shows the
+# title menu already came too late, and nothing later can do better.
+loading_shot() {
+    local f
+    f=$(shot)
+    [ -n "$f" ] || return 1
+    after_loading "$f" && { mv "$f" too_late.png; fail "the loading screen was over before a screenshot showed it"; }
+    loading_logo "$f" && mv "$f" loading.png
+}
+
+# title_shot: a screenshot shows the title menu, kept as after.png.
+title_shot() {
+    local f
+    f=$(shot)
+    [ -n "$f" ] && after_loading "$f" && mv "$f" after.png
+}
+
 start_game ALSOFT_DRIVERS=null
 wait_window
 # Shoot once the title logo has loaded (step 11 of 120): the framework logo is up by then and
 # the loading line still shows.
-for _ in $(seq 300); do
-    grep -qF "Load Image : logo" "$LOG" && break
-    sleep 0.05
-done
-loading=""
-for _ in $(seq 25); do
-    f=$(shot)
-    [ -n "$f" ] && loading_logo "$f" && ! after_loading "$f" && { loading="$f"; break; }
-done
-[ -n "$loading" ] || fail "no screenshot of the logo while loading"
-mv "$loading" loading.png
+wait_log "Load Image : logo"
+wait_for "a screenshot of the logo while loading" "$WAIT" loading_shot
 loading=loading.png
 
 # Loading takes 120 updates: about two seconds, longer on a busy machine.
 after=""
-for _ in $(seq 40); do
-    sleep 0.5
-    f=$(shot)
-    [ -n "$f" ] && after_loading "$f" && { after="$f"; break; }
-done
+try_for "$WAIT" title_shot && after=after.png
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 expect_in_log "> Saving Image"

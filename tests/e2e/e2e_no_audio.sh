@@ -8,7 +8,6 @@ log_line 1 "Opened Window"
 log_line 2 "Audio Device Error"
 log_line 3 "Opened Window"
 grep -qF "OpenAL Audio Engaged!" "$LOG" && fail "audio claimed without a device"
-sleep 0.5
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 expect_in_log "Farewell happy gamer"

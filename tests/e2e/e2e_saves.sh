@@ -15,25 +15,31 @@ int_at() { od -An -t d4 -j $(($2 * 4)) -N 4 "$1" | tr -d ' '; }
 # 20 for set 1, whose newest-first list begins at its sixth entry.
 LAST5_OF_SET1=$((100 + 20 + 5))
 
+# What the window shows of the pause menu: "Paused!" in the top left corner and the quit button on
+# the left, selected or not; and once a game ends, the splash's caption in the middle.
+paused() { grab && [ "$(whites 200x40+0+80)" -gt 200 ]; }
+pause_quit_lit() { paused && quit_selected 200 472; }
+splash() { grab && [ "$(whites 400x100+200+250)" -gt 600 ]; }
+score_on_board() {
+    local v
+    v=$(int_at "$SCORES" $LAST5_OF_SET1)
+    [ "${v:-0}" -gt 0 ]
+}
+
 rm -f Settings.sav "$SCORES" "$SCORES.bak"
 
 # ---- First run: a short game, quit from the pause menu ----
 start_game ALSOFT_DRIVERS=null
 wait_window
 enter_starting_room room.png || fail "the starting room never showed"
-xdotool keydown Right
-sleep 3
-xdotool keyup Right
-sleep 0.5
+press_until Right "the next cave, through the starting room's exit" next_cave_shot cave.png
 
 # Escape pauses with the cursor on resume; Left moves it to quit and Enter confirms.
-hold Escape
-sleep 0.3
-hold Left
-sleep 0.3
-hold Return
-# The splash takes 120 updates before the game's score goes onto the board.
-sleep 3.5
+press_until Escape "the pause menu" paused
+press_until Left "the pause menu's quit button selected" pause_quit_lit
+press_until Return "the end-of-game splash" splash
+# The splash takes 120 updates before the game's score goes onto the board and into the file.
+wait_for "the quit game's score in the score file" "$WAIT" score_on_board
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "first run: exit status $GAME_STATUS"
 [ -f Settings.sav ] && [ -f "$SCORES" ] || fail "first run: the save files are missing"
@@ -48,10 +54,7 @@ mv game.log first.log
 # ---- Second run: everything is found again ----
 start_game ALSOFT_DRIVERS=null
 wait_window
-for _ in $(seq 100); do
-    grep -q "User ID" "$LOG" && break
-    sleep 0.1
-done
+wait_log "User ID"
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "second run: exit status $GAME_STATUS"
 grep -q "Checksum Error\|Clearing Scoreboard\|Reset User" "$LOG" && fail "the second run did not accept its files"

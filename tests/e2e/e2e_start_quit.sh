@@ -8,7 +8,6 @@ wait_window
 log_line 1 "Opened Window"
 log_line 2 "OpenAL Audio Engaged!"
 log_line 3 "Opened Window"
-sleep 0.5
 quit_by F4
 [ "$GAME_STATUS" -eq 0 ] || fail "exit status $GAME_STATUS"
 [ "$(head -n 2 "$LOG" | tr '\n' '|')" = "|-=-=-=-=-=-=-=-=-|" ] || fail "no blank line and rule first"

@@ -6,10 +6,14 @@ set -u
 preload=""
 if [ "${1:-}" = "--preload" ]; then preload="${GAME_PRELOAD:-}"; shift; fi
 
+# The server repeats no keys (-r): tests hold a key down until the program has acted on it, which
+# on a busy machine can outlast the repeat delay, and a repeat reaches a window that the program
+# made while the key was down as a fresh press (an F11 switching back at once).
 fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -r 3>"$fifo" >/dev/null 2>&1 &
 xpid=$!
-read -r -t 20 num <"$fifo"
+# A busy machine can take a while to start the server: give it a minute.
+read -r -t 60 num <"$fifo"
 rm -f "$fifo"
 if [ -z "${num:-}" ]; then echo "Xvfb did not start"; kill "$xpid" 2>/dev/null; exit 1; fi
 export DISPLAY=":$num"
