@@ -7,17 +7,6 @@ source "$(dirname "$0")/lib_e2e.sh"
 
 SCORES="Save_552_Bumblesquawk Zib - Beta2.sav"
 
-# wait_log PATTERN SECONDS: waits until a log line matches PATTERN (true) or the game has ended
-# or the time is up (false).
-wait_log() {
-    for _ in $(seq $(($2 * 10))); do
-        grep -qE -- "$1" "$LOG" && return 0
-        kill -0 "$GAME_PID" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # unfocus: takes the focus from the game's window and waits until the game stands still (no new
 # log line for half a second: without the focus the loader makes no step).
 unfocus() {
@@ -47,7 +36,7 @@ for c in "${cases[@]}"; do
     wait_window
     # Start-up writes both files before the loader's first step: once that step has logged,
     # files removed now can only come back from the save after the loop.
-    wait_log "> Load Font" 30 || fail "$name: loading never started"
+    wait_log "> Load Font"
     rm -f Settings.sav "$SCORES"
     [ "$how" = unfocused ] && unfocus
     kill -s "$sig" "$GAME_PID"
@@ -63,8 +52,8 @@ for c in "${cases[@]}"; do
     ignored)
         # Loading goes on past the signal (the closing lines would also reach line 20, so they
         # must not be there); then the quit key still ends the run as usual.
-        { wait_log "^ +20> " 30 && ! grep -q "> Closing OpenAL Audio" "$LOG"; } ||
-            fail "$name: the game did not run on"
+        wait_for "$name: log line 20" "$WAIT" log_has_line 20
+        ! log_has "> Closing OpenAL Audio" || fail "$name: the game did not run on"
         quit_by F4
         ;;
     esac
