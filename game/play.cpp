@@ -205,11 +205,16 @@ void MyGame::Collide(PlayView& v) {
     WalkFollowers();
     if (PlayState[LandTimer] > 0) PlayState[LandTimer] -= 1;
 
+    // One long tick (updates far apart on a slow machine, or the first update after the focus
+    // comes back) can carry a falling player into the floor. Landing there would keep the player
+    // inside the tile, where its sides stop every step: a player who sank lands on top of it.
     bool falling = PlayState[SpeedY] > 0;
+    bool sunk = Solid(cx, cy) && isAt(cx, cy) > 0;
     int hit = 0;
     if (Solid(cx, cy + 1) && falling) hit = isAt(cx, cy + 1);
     if (fr > 0.85f && Solid(cx + 1, cy + 1) && falling) hit = isAt(cx + 1, cy + 1);
     if (fr < 0.15f && Solid(cx - 1, cy + 1) && falling) hit = isAt(cx - 1, cy + 1);
+    if (sunk && falling) hit = isAt(cx, cy);
 
     int cw = CellOf(PlayState[PlayerX]);
     int rows = Mod(PlayState[PlayerY], 1) > 0.15f ? 2 : 1;
@@ -220,7 +225,7 @@ void MyGame::Collide(PlayView& v) {
 
     if (hit > 0) {
         PlayState[SpeedY] = 0;
-        PlayState[PlayerY] = (float)cy;
+        PlayState[PlayerY] = (float)(sunk ? cy - 1 : cy);
         PlayState[LandTimer] = LandGraceTicks;
         PlayState[FlapAnim] = 0;
         LandingEffects(v, hit);

@@ -1,7 +1,8 @@
 // The play tick at its edges, each just inside and just outside: a landing on the edge of the
 // next platform, a wall that stops the steering, on the player's row and on the row below, the
-// distance moved per update at each time scale, the grace after a landing and during a
-// scroll-in, and the exit's bonus by followers and bonus time.
+// distance moved per update at each time scale, a landing after a tick long enough to carry the
+// player into the floor, the grace after a landing and during a scroll-in, and the exit's bonus
+// by followers and bonus time.
 #include <cmath>
 #include "PlayFixture.h"
 
@@ -39,6 +40,37 @@ TEST_F(PlayEdges, LandingOnTheEdgeOfTheNextPlatform) {
         ASSERT_TRUE(UntilLanded()) << c.what;
         EXPECT_EQ(P[G_::PlayerY], c.landsAt) << c.what;
         EXPECT_EQ(P[G_::SwitchesPressed], c.pressed) << c.what;
+    }
+}
+
+TEST_F(PlayEdges, APlayerCarriedIntoTheFloorByOneLongTickLandsOnTopOfIt) {
+    // Falling at 2.55 from row 18.9, one update 128 ms after the last (time scale 7.68, motion
+    // 7.68 x 0.9 = 6.912) carries the player 6.912 x 2.55 x 0.08 = 1.41 rows down, to 20.31:
+    // inside the start pad's row. At 100 ms a flap's fall ends inside it the same way. Either
+    // way the landing puts the player on the pad (row 19), from where it runs to the exit.
+    struct Case {
+        const char* what;
+        int firstGap, gap;
+        float y, speedY;
+    };
+    const Case cases[] = {
+        {"the first update after the focus came back", 128, 16, 18.9f, 2.55f},
+        {"updates 100 ms apart after a flap", 100, 100, 19, -2.5f},
+        {"updates 16 ms apart after a flap", 16, 16, 19, -2.5f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PlaceAt(25, c.y);
+        P[G_::SpeedY] = c.speedY;
+        Step(1, c.firstGap);
+        for (int i = 0; i < 100 && P[G_::LandTimer] != 2; i++) Step(1, c.gap);
+        ASSERT_EQ(P[G_::LandTimer], 2) << c.what;
+        EXPECT_EQ(P[G_::PlayerY], 19) << c.what;
+        Hold(GLFW_KEY_RIGHT);
+        for (int i = 0; i < 300 && P[G_::ScrollIn] == 0; i++) Step(1, c.gap);
+        Hold(GLFW_KEY_RIGHT, false);
+        EXPECT_GT(P[G_::ScrollIn], 0) << c.what << ": the run to the exit stopped at x " << P[G_::PlayerX];
+        EXPECT_EQ(P[G_::Lives], 3) << c.what;
     }
 }
 
