@@ -83,11 +83,9 @@ static bool WritableInPlace(const std::string& path, const struct stat& st) {
 }
 
 // The owner and group of the file replaced, where the system lets us give them (root may), else
-// its group alone (ours when we belong to it); otherwise the file stays ours, as any we make.
-static void KeepOwner(int fd, const struct stat& old) {
-    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
-    bool groupKept = fchown(fd, (uid_t)-1, old.st_gid) == 0;
-    (void)groupKept;
+// its group alone (ours when we belong to it); false when the file stays ours, as any we make.
+static bool KeepOwner(int fd, const struct stat& old) {
+    return fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, (uid_t)-1, old.st_gid) == 0;
 }
 
 // Opens the file that is to take the place of `path` once whole: beside the end of its links, in
